@@ -1,0 +1,20 @@
+#pragma once
+// Paths beside the program and below the work directory. Internal paths keep
+// backslash separators; NativePath is the one place they become native.
+#include <string>
+
+// Stores the program's directory (derived from its path, internal form).
+void SetBasePath(const std::string& programPath);
+const std::string& BasePath();
+
+// result = base path + "\" + name.
+void SourceFilePath(std::string& result, const std::string& name);
+
+// Expands environment references, creates the path's directory; returns the expanded path.
+std::string NormaliseFilePath(std::string path);
+
+// Creates a directory with its missing parents (internal form).
+void MakeDirectories(const std::string& directory);
+
+// Internal path to native form: environment references expanded, "\" to "/".
+std::string NativePath(const std::string& path);
