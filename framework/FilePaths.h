@@ -3,6 +3,11 @@
 // backslash separators; NativePath is the one place they become native.
 #include <string>
 
+// The program's own path in internal form ("\" separators), made absolute
+// without resolving links: a path with "/" against the current directory, a
+// bare name looked up on PATH (else the running executable's path).
+std::string ResolveProgramPath(const std::string& argv0);
+
 // Stores the program's directory (derived from its path, internal form).
 void SetBasePath(const std::string& programPath);
 const std::string& BasePath();
