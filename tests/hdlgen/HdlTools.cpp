@@ -1,0 +1,102 @@
+#include "HdlTools.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sys/wait.h>
+
+namespace hdltools {
+namespace {
+
+std::string Quote(const std::string& text)
+{
+    std::string quoted = "'";
+    for (char c : text) {
+        if (c == '\'')
+            quoted += "'\\''";
+        else
+            quoted += c;
+    }
+    return quoted + "'";
+}
+
+// A temporary directory that lives as long as the object.
+class TempDir {
+public:
+    TempDir()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "hdltools.XXXXXX").string();
+        if (mkdtemp(pattern.data()))
+            path_ = pattern;
+    }
+    ~TempDir()
+    {
+        std::error_code ignored;
+        if (!path_.empty())
+            std::filesystem::remove_all(path_, ignored);
+    }
+    const std::string& Path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+ToolResult Run(const std::string& command)
+{
+    ToolResult result;
+    result.log = command + "\n";
+    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+    if (!pipe) {
+        result.log += "cannot start the tool\n";
+        return result;
+    }
+    char buffer[4096];
+    size_t got;
+    while ((got = fread(buffer, 1, sizeof buffer, pipe)) > 0)
+        result.log.append(buffer, got);
+    int status = pclose(pipe);
+    result.ok = status != -1 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return result;
+}
+
+}  // namespace
+
+ToolResult AnalyseVhdl(const std::vector<std::string>& files)
+{
+    TempDir dir;
+    if (dir.Path().empty())
+        return {false, "no temporary directory\n"};
+    std::string command = "ghdl -a --std=08 --workdir=" + Quote(dir.Path());
+    for (const std::string& file : files)
+        command += " " + Quote(std::filesystem::absolute(file).string());
+    return Run(command);
+}
+
+ToolResult CompileVerilog(const std::vector<VerilogBody>& bodies)
+{
+    TempDir dir;
+    if (dir.Path().empty())
+        return {false, "no temporary directory\n"};
+    std::string top = dir.Path() + "/wrappers.v";
+    {
+        std::ofstream out(top);
+        for (size_t i = 0; i < bodies.size(); ++i) {
+            out << "module wrapper_" << i << ";\n"
+                << bodies[i].declarations << "\n"
+                << "`include \"" << std::filesystem::absolute(bodies[i].file).string() << "\"\n"
+                << "endmodule\n";
+        }
+        if (!out)
+            return {false, "cannot write " + top + "\n"};
+    }
+    return Run("iverilog -g2012 -o " + Quote(dir.Path() + "/a.out") + " " + Quote(top));
+}
+
+std::string CoefArrayDeclaration(int width, int sets, int perSet)
+{
+    return "wire [" + std::to_string(width - 1) + ":0] coef_arr [0:" + std::to_string(sets - 1) +
+           "][0:" + std::to_string(perSet - 1) + "];";
+}
+
+}  // namespace hdltools
