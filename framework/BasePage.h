@@ -1,0 +1,47 @@
+// Base of every notebook page: layout, per-control read-back, checks and
+// parameter transfer, plus the validation marks beside its controls.
+#pragma once
+#include <wx/panel.h>
+
+class ControlBuilder;
+class Shuttle;
+
+// Pages read back and validate a changed control only while this is set.
+// Code that rewrites controls clears it first.
+extern bool ControlEventsEnabled;
+
+class BasePage : public wxPanel {
+public:
+    // An object without a window; ControlBuilder::StartPage creates it in the notebook.
+    BasePage();
+    // Leaves the page registry.
+    ~BasePage() override;
+
+    // The variant for which the layout was last built.
+    int LayoutVariant = 0;
+
+    // The page layout, in whichever mode the builder is in.
+    virtual void CreateControls(ControlBuilder& builder);
+    // The builder step of the one control with this id.
+    virtual void BuildControl(ControlBuilder& builder, int id);
+    // The page's checks, each reported through SetValidationMark.
+    virtual void Validate();
+    // Every parameter of the page, by name, through the shuttle.
+    virtual void TransferParams(Shuttle& shuttle);
+
+    // One check: ok false marks the control (its mark has the id + 999).
+    void SetValidationMark(bool ok, int id, const wxString& message);
+    void SetValidationMark2(bool ok, int id1, int id2, const wxString& message);
+    void SetValidationMark3(bool ok, int id1, int id2, int id3, const wxString& message);
+    void EnableControl(bool enable, int id);
+    void SetCheckBox(bool value, int id);
+
+    void OnControlChanged(wxCommandEvent& event);
+
+private:
+    wxDECLARE_DYNAMIC_CLASS(BasePage);
+    wxDECLARE_EVENT_TABLE();
+};
+
+// Runs the page's checks three times: clear, set, show.
+void RunValidationPasses(BasePage& page);

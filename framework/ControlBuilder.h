@@ -1,0 +1,116 @@
+// Lays a window out from one sequence of calls, and in read and write modes walks
+// the same sequence to move values between the controls and their variables.
+#pragma once
+#include <wx/string.h>
+
+class wxArrayString;
+class wxBitmap;
+class wxButton;
+class wxCheckBox;
+class wxChoice;
+class wxGrid;
+class wxSizer;
+class wxStaticText;
+class wxTextCtrl;
+class wxWindow;
+class BoundValue;
+class ExtHtmlWindow;
+class ExtNotebook;
+
+enum ControlBuilderMode { BuilderCreate = 0, BuilderRead = 1, BuilderWrite = 2 };
+
+// Sizer flag combinations the layouts use (the GUI library's values).
+enum : long {
+    CellAllSides = 0xF0,
+    CellExpandAll = 0x20F0,
+    CellCentredAll = 0x9F0,
+    CellCentredVerticallyAll = 0x8F0,
+    CellExpandTop = 0x2040,
+    CellAlignRight = 0x200,
+};
+
+class ControlBuilder {
+public:
+    static constexpr int StackSize = 20;
+    static constexpr int FirstAutomaticId = 3000;
+    static constexpr int MarkIdOffset = 999;
+
+    ControlBuilder() = default;
+    ControlBuilder(wxWindow* parent, int mode) { Begin(parent, mode); }
+    ControlBuilder(const ControlBuilder&) = delete;
+    ControlBuilder& operator=(const ControlBuilder&) = delete;
+
+    // State and structure.
+    ControlBuilder& Begin(wxWindow* parent, int mode);
+    ControlBuilder& Retarget(wxWindow* window);
+    ControlBuilder& SetNextId(int id);
+    ControlBuilder& SetNextProportion(int proportion);
+    wxWindow* GetParent() const { return parent_; }
+    int GetMode() const { return mode_; }
+    wxWindow* LastControl() const { return last_; }
+    int CurrentId() const { return currentId_; }
+    // The explicit next id when set (then cleared), else the next automatic id.
+    int NextId();
+    // Labelled controls' labels take the id control id + 1 while this is set.
+    bool LabelIds = false;
+
+    // Sizers: a layout nests at most StackSize - 1 levels below the parent's
+    // sizer; deeper levels are refused (their controls go into the current sizer).
+    ControlBuilder& StartRow(long flags, int proportion);
+    ControlBuilder& StartColumn(long flags, int proportion);
+    ControlBuilder& StartGrid(int columns, long flags);
+    ControlBuilder& StartGroupBox(const wxString& title, int proportion);
+    ControlBuilder& EndSizer();
+
+    // Pages and the notebook.
+    wxWindow* StartPage(const wxString& title, wxWindow* page = nullptr);
+    void EndPage();
+    ExtNotebook* AddNotebook();
+    void EndNotebook();
+
+    // Controls.
+    ControlBuilder& AddLabelWithFlags(const wxString& text, long style);
+    ControlBuilder& AddLabel(const wxString& text);
+    wxStaticText* AddStaticText(const wxString& text, bool centred);
+    void AddMessage(const wxString& text, bool centred);
+    wxButton* AddButton(const wxString& label, long flags = 0);
+    ControlBuilder* AddBitmapButton(const wxBitmap& bitmap);
+    wxCheckBox* AddCheckBox(const wxString& label, const wxString& initialText);
+    wxTextCtrl* AddTextBox(const wxString& label, const wxString& text, int width);
+    wxChoice* AddChoice(const wxString& label, const wxString& selectedText,
+                        const wxArrayString& list);
+    wxGrid* AddGrid(wxGrid*& grid);
+    wxWindow* AddWindow(wxWindow* window, long flags);
+    ExtHtmlWindow* AddHtmlList(int sizeKind, const wxString& text);
+    void AddValidationMark(int state);
+
+    // Bound controls: create, read (control to variable) or write (variable to control).
+    wxCheckBox* CheckBoxBool(const wxString& label, bool& variable);
+    wxTextCtrl* TextBoxInt(const wxString& label, int& variable, int width, int scale = 1);
+    wxChoice* ChoiceInt(const wxString& label, int& variable, const wxArrayString& list);
+    wxCheckBox* CheckBoxBound(const wxString& label, BoundValue& value);
+    wxTextCtrl* TextBoxBound(const wxString& label, BoundValue& value, int width);
+    wxChoice* ChoiceBound(const wxString& label, BoundValue& value, const wxArrayString& list);
+
+private:
+    int TakeLabelledId(const wxString& label);
+    wxWindow* Find(int id) const;
+    void AddControlCell(wxWindow* control, int defaultProportion, long flags);
+    void AddSizerCell(wxSizer* sizer, int proportion, long flags, int border);
+    bool Push(wxSizer* sizer);
+    void Pop();
+
+    wxWindow* last_ = nullptr;
+    wxSizer* stack_[StackSize] = {};
+    int depth_ = -1;
+    int refusedLevels_ = 0;
+    wxWindow* root_ = nullptr;
+    int mode_ = BuilderCreate;
+    int nextProportion_ = -1;
+    int border_ = 5;
+    int currentId_ = -1;
+    int nextAutoId_ = FirstAutomaticId;
+    int explicitId_ = -1;
+    wxSizer* sizer_ = nullptr;
+    wxWindow* parent_ = nullptr;
+};
