@@ -16,7 +16,3 @@ enum class ParameterFileVariant {
 // through the generated-file table and marks it as a stimulus file.
 // Returns 0 when written, 1 when the table gave no handle.
 int WriteParameterFiles(const CoreParams& record, ParameterFileVariant variant);
-
-// The physical tap count the variant prints as PHY_TAPS (0 for the
-// enumerated variants, which print none). Defined for every record value.
-int ParameterFilePhysicalTaps(const CoreParams& record, ParameterFileVariant variant);
