@@ -15,10 +15,13 @@ const std::string& BasePath();
 // result = base path + "\" + name.
 void SourceFilePath(std::string& result, const std::string& name);
 
-// Expands environment references, creates the path's directory; returns the expanded path.
+// Expands environment references (%VAR%, ${VAR}, $VAR; unset ones stay as
+// written), creates the path's directory with its missing parents, and returns
+// the expanded path in native form: open that text as it is.
 std::string NormaliseFilePath(std::string path);
 
-// Creates a directory with its missing parents (internal form).
+// Creates a directory with its missing parents (internal form, environment
+// references expanded). Failures are silent: opening a file there fails later.
 void MakeDirectories(const std::string& directory);
 
 // Internal path to native form: environment references expanded, "\" to "/".

@@ -21,6 +21,13 @@ public:
     void SetValue(const std::string& key, const std::string& value);
     // Device-keyed lookup: exact key, then stored prefix, then same digits.
     std::string GetDeviceValue(const std::string& key) const;
+
+    // The run-mode tests on this store (the free functions below ask Options()).
+    bool GeneratorMode() const;  // GeneratorPhase "Generator", else the program's name
+    bool ValidatorMode() const;  // the program's name alone
+    bool Vhdl() const;           // HDL is exactly "VHDL"
+    bool TgiUrl() const;         // url is not empty
+
     const std::vector<Entry>& Entries() const { return entries_; }
     void Clear() { entries_.clear(); }
 
@@ -29,11 +36,15 @@ private:
 };
 
 // The process arguments the store parses on its first use (set once by the app).
+// The first is the program's path as ResolveProgramPath gives it.
 void SetProgramArguments(const std::vector<std::string>& args);
-// Called once right after the store has parsed the arguments (the VLNV fetch);
-// the TGI link installs its part here.
+// Called once right after the store has parsed the arguments (the VLNV fetch),
+// and only when option url is given; the TGI link installs its part here. The
+// hook may read Options(): it gets the same, already parsed store.
 using OptionStoreCreatedHook = void (*)(OptionStore&);
 void SetOptionStoreCreatedHook(OptionStoreCreatedHook hook);
+// Sets VLNV_N to the product word, then runs the created hook in TGI mode.
+void FetchVlnv(OptionStore& store);
 
 // The one store; created and parsed on first use.
 OptionStore& Options();

@@ -1,0 +1,215 @@
+// The ordered option store, its command-line parsing, device lookups and the
+// run-mode tests.
+#include "framework/OptionStore.h"
+
+#include <cstddef>
+
+namespace {
+
+const char kDefaultUniqueName[] = "some_module_name_";
+const char kProductWord[] = "Tapvane";
+
+std::vector<std::string>& ProgramArguments()
+{
+    static std::vector<std::string> args;
+    return args;
+}
+
+OptionStoreCreatedHook& CreatedHook()
+{
+    static OptionStoreCreatedHook hook = nullptr;
+    return hook;
+}
+
+bool StartsWith(const std::string& text, const std::string& prefix)
+{
+    return text.compare(0, prefix.size(), prefix) == 0;
+}
+
+std::string DigitsOf(const std::string& text)
+{
+    std::string digits;
+    for (char c : text)
+        if (c >= '0' && c <= '9')
+            digits += c;
+    return digits;
+}
+
+std::string UpperAscii(std::string text)
+{
+    for (char& c : text)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    return text;
+}
+
+std::string BackslashSeparators(std::string path)
+{
+    for (char& c : path)
+        if (c == '/')
+            c = '\\';
+    return path;
+}
+
+// The program's file name, compared without regard to letter case; a name
+// with or without the ".exe" of the installed Windows program selects the run.
+bool ProgramNameIs(const std::string& programPath, const std::string& name)
+{
+    std::string path = BackslashSeparators(programPath);
+    std::size_t slash = path.rfind('\\');
+    std::string file = UpperAscii(slash == std::string::npos ? path : path.substr(slash + 1));
+    std::string wanted = UpperAscii(name);
+    return file == wanted + ".EXE" || file == wanted;
+}
+
+}  // namespace
+
+void OptionStore::ParseArguments(const std::vector<std::string>& args)
+{
+    std::string program = args.empty() ? std::string() : args[0];
+    entries_.push_back({"Exe", program});
+
+    std::string dir = BackslashSeparators(program);
+    std::size_t slash = dir.rfind('\\');
+    dir = (slash == std::string::npos || slash == 0) ? std::string() : dir.substr(0, slash);
+    entries_.push_back({"ExePath", dir + "\\"});
+
+    // A bare argument fills the value of the latest key while that is still
+    // empty; the ExePath entry is never empty, so leading bare ones drop out.
+    std::size_t current = entries_.size() - 1;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (!arg.empty() && arg[0] == '-') {
+            entries_.push_back({arg.substr(1), std::string()});
+            current = entries_.size() - 1;
+        } else if (entries_[current].value.empty()) {
+            entries_[current].value = arg;
+        }
+    }
+
+    if (GetValue("UniqueName").empty())
+        SetValue("UniqueName", kDefaultUniqueName);
+    const std::string die = GetValue("Die");
+    if (GetValue("FamilyInteger").empty() && !die.empty())
+        SetValue("FamilyInteger", StartsWith(die, "BRX") ? "12" : "19");
+}
+
+std::string OptionStore::GetValue(const std::string& key) const
+{
+    for (const Entry& e : entries_)
+        if (e.key == key)
+            return e.value;
+    return std::string();
+}
+
+void OptionStore::SetValue(const std::string& key, const std::string& value)
+{
+    for (Entry& e : entries_) {
+        if (e.key == key) {
+            e.value = value;
+            return;
+        }
+    }
+    entries_.push_back({key, value});
+}
+
+std::string OptionStore::GetDeviceValue(const std::string& key) const
+{
+    for (const Entry& e : entries_)
+        if (e.key == key)
+            return e.value;
+    // An empty key (a lone "-" on the command line) is a prefix of every key;
+    // letting it answer would give every device the same stray value.
+    for (const Entry& e : entries_)
+        if (!e.key.empty() && StartsWith(key, e.key))
+            return e.value;
+
+    std::size_t underscore = key.rfind('_');
+    std::string prefix = "_";
+    std::string digits;
+    if (underscore == std::string::npos) {
+        digits = DigitsOf(key);
+    } else {
+        if (underscore > 0)
+            prefix = key.substr(0, underscore) + "_";
+        digits = DigitsOf(key.substr(underscore + 1));
+    }
+    for (const Entry& e : entries_)
+        if (StartsWith(e.key, prefix) && DigitsOf(e.key.substr(prefix.size())) == digits)
+            return e.value;
+    return std::string();
+}
+
+bool OptionStore::GeneratorMode() const
+{
+    const std::string phase = GetValue("GeneratorPhase");
+    if (!phase.empty())
+        return phase == "Generator";
+    return ProgramNameIs(GetValue("Exe"), "TapvaneGenerator");
+}
+
+bool OptionStore::ValidatorMode() const
+{
+    return ProgramNameIs(GetValue("Exe"), "TapvaneValidator");
+}
+
+bool OptionStore::Vhdl() const
+{
+    return GetValue("HDL") == "VHDL";
+}
+
+bool OptionStore::TgiUrl() const
+{
+    return !GetValue("url").empty();
+}
+
+void SetProgramArguments(const std::vector<std::string>& args)
+{
+    ProgramArguments() = args;
+}
+
+void SetOptionStoreCreatedHook(OptionStoreCreatedHook hook)
+{
+    CreatedHook() = hook;
+}
+
+void FetchVlnv(OptionStore& store)
+{
+    store.SetValue("VLNV_N", kProductWord);
+    if (store.TgiUrl() && CreatedHook())
+        CreatedHook()(store);
+}
+
+OptionStore& Options()
+{
+    static OptionStore store;
+    static bool created = false;
+    // Marked before parsing: the VLNV fetch looks options up while the store
+    // is still being made and must find this same store.
+    if (!created) {
+        created = true;
+        store.ParseArguments(ProgramArguments());
+        FetchVlnv(store);
+    }
+    return store;
+}
+
+bool IsGeneratorMode()
+{
+    return Options().GeneratorMode();
+}
+
+bool IsValidatorMode()
+{
+    return Options().ValidatorMode();
+}
+
+bool IsVhdl()
+{
+    return Options().Vhdl();
+}
+
+bool HasTgiUrl()
+{
+    return Options().TgiUrl();
+}
