@@ -1,0 +1,24 @@
+#pragma once
+// One vendor extension of an IP-XACT object: an element name and its text.
+#include <iosfwd>
+#include <string>
+
+class SpiritVendorExtension {
+public:
+    SpiritVendorExtension(std::string name, std::string value);
+
+    const std::string& GetName() const { return name_; }
+    const std::string& GetValue() const { return value_; }
+
+    // True when the name can stand as an element name of the written file
+    // (a letter or "_" first, then letters, digits, "_", "-", "."; bytes of
+    // UTF-8 sequences pass), so that no extension can break the file's form.
+    static bool IsValidName(const std::string& name);
+
+    // One "<vendorExtensions>" block around the element; texts go out unchanged.
+    void Write(std::ostream& out) const;
+
+private:
+    std::string name_;
+    std::string value_;
+};

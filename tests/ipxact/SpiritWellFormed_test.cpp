@@ -1,0 +1,73 @@
+// Component files built from ordinary names must parse as XML with a real parser.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <random>
+
+#include "TempDirectory.h"
+#include "ipxact/SpiritComponent.h"
+
+namespace {
+
+const std::string alphabet = "abcXYZ0129_\\.";
+
+class NameMaker {
+public:
+    explicit NameMaker(unsigned seed) : random_(seed) {}
+
+    // Mostly non-empty names; now and then the empty one.
+    std::string Next()
+    {
+        std::string name(random_() % 9, ' ');
+        for (char& c : name)
+            c = alphabet[random_() % alphabet.size()];
+        return name;
+    }
+    unsigned Below(unsigned n) { return random_() % n; }
+
+private:
+    std::mt19937 random_;
+};
+
+// Every kind of text in the file, extension names included (those that cannot
+// be element names are refused on the way in).
+SpiritComponent RandomComponent(NameMaker& names, const std::string& directory)
+{
+    SpiritComponent component(names.Next(), directory);
+    for (unsigned v = names.Below(4); v > 0; --v) {
+        SpiritView view(names.Next());
+        view.AddVendorExtension(names.Next(), names.Next());
+        component.AddView(view);
+        for (unsigned s = names.Below(3); s > 0; --s) {
+            SpiritFileSet set(names.Next());
+            set.AddVendorExtension(names.Next(), names.Next());
+            for (unsigned f = names.Below(4); f > 0; --f) {
+                SpiritFileDescriptor file(names.Next(), names.Next(), names.Next());
+                file.AddVendorExtension(names.Next(), names.Next());
+                file.AddVendorExtension("isIncludeFile", "");
+                set.AddFile(file);
+            }
+            component.AddFileSet(set, view.GetName());
+        }
+    }
+    component.AddVendorExtension(names.Next(), names.Next());
+    return component;
+}
+
+TEST(ComponentFileXml, FilesFromOrdinaryNamesAreWellFormed)
+{
+    ASSERT_EQ(std::system("command -v xmllint >/dev/null 2>&1"), 0) << "xmllint (libxml2-utils) is needed";
+    TempDirectory dir;
+    ASSERT_FALSE(dir.Path().empty());
+
+    NameMaker names(20261212);
+    std::string command = "xmllint --noout";
+    for (int i = 0; i < 40; ++i) {
+        const std::string path = dir.Path() + "/c" + std::to_string(i) + ".cxf";
+        ASSERT_TRUE(RandomComponent(names, "").Write(path));
+        command += " " + path;
+    }
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+}
+
+} // namespace
