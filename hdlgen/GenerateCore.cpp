@@ -1,0 +1,151 @@
+#include "hdlgen/GenerateCore.h"
+
+#include <climits>
+#include <string>
+
+#include "hdlgen/ConstCoefArray.h"
+#include "hdlgen/CoreMath.h"
+#include "hdlgen/CoreParams.h"
+#include "hdlgen/MemoryOptionFiles.h"
+#include "hdlgen/OutputFileTable.h"
+#include "hdlgen/ParameterFiles.h"
+
+namespace {
+
+int ClampToInt(int64_t value)
+{
+    return value > INT_MAX ? INT_MAX : (value < INT_MIN ? INT_MIN : static_cast<int>(value));
+}
+
+using MemoryWriter = void (*)(CoreParams, const std::string&, int, int);
+
+// What distinguishes the folded, interpolating and decimating steps.
+struct RateStep {
+    const char* directory;
+    bool emptyEntityForReloadable;  // interpolating and decimating write WriteEmptyConstArray
+};
+
+std::string ArrayPath(const char* directory)
+{
+    return std::string(directory) + (IsVhdlLang(TheCoreParams) ? "VZR_UNIQUE_coef.vhd" : "VZR_UNIQUE_coef.v");
+}
+
+// 1 when the coefficient memory holds two banks (reloadable or several sets).
+int64_t ExtraBank(const CoreParams& p) { return (p.COEF_TYPE != 0 || p.COEF_SETS != 1) ? 1 : 0; }
+
+void RequestMemories(int architecture)
+{
+    const CoreParams& p = TheCoreParams;
+    switch (architecture) {
+    case 2: {
+        int64_t taps = p.TAPS;
+        int64_t coefDepth = taps;
+        if (p.COEF_TYPE == 1 || p.COEF_SETS > 1u)
+            coefDepth = 2 * static_cast<int64_t>(PowerOfTwo(CeilLog2(taps)));
+        int64_t dataWidth = static_cast<int64_t>(p.DATA_WIDTH) + (p.SAMPLEID != 0 ? p.ID_WIDTH : 0);
+        WriteFoldMemoryFile(p, "coef_mem", p.COEF_WIDTH, ClampToInt(coefDepth));
+        WriteFoldMemoryFile(p, "data_mem", ClampToInt(dataWidth), ClampToInt(taps));
+        break;
+    }
+    case 3:
+        if (p.COEF_RAM != 0)
+            WriteInterpMemoryFile(p, "coef", p.COEF_WIDTH, ClampToInt((ExtraBank(p) + 1) * p.L));
+        break;
+    case 4:
+        if (p.DATA_RAM != 0)
+            WriteDecmMemoryFile(p, "dly", p.DATA_WIDTH, ClampToInt(static_cast<int64_t>(p.M) - 1));
+        if (p.COEF_RAM != 0)
+            WriteDecmMemoryFile(p, "coef", p.COEF_WIDTH, ClampToInt((ExtraBank(p) + 1) * p.M));
+        break;
+    default:
+        break;
+    }
+}
+
+// The folded (2), interpolating (3) and decimating (4) steps.
+int MultiRateStep(int architecture)
+{
+    static const char* const directories[] = {"rtl\\vhdl\\core\\fold\\", "rtl\\vhdl\\core\\interpol\\",
+                                              "rtl\\vhdl\\core\\decm\\"};
+    const CoreParams& p = TheCoreParams;
+    RequestMemories(architecture);
+    if (architecture == 2) {
+        int ratio = ClockSampleRatio(p);
+        GeneratorMessage("TAPS %u ratio %d physical taps %d\n", p.TAPS, ratio,
+                         PhysicalTaps(ClampToInt(p.TAPS), ratio));
+    }
+    OutputFileHandle input = OpenOutputFile(p.COEF_FILE, "r");
+    if (input == 0)
+        return 1;
+    OutputFileHandle array = OpenOutputFile(ArrayPath(directories[architecture - 2]).c_str(), "w");
+    if (array == 0)
+        return 1;
+    if (p.COEF_TYPE == 0)
+        WriteConstCoefArray(p.COEF_UNSIGN, p.COEF_WIDTH, p.RADIX, p.LANG, p.TAPS, input, array);
+    else
+        // The folded core takes no array for reloadable coefficients either; an
+        // empty entity keeps its VHDL file a valid design file.
+        WriteEmptyConstArray(array, p.LANG, "VZR_UNIQUE_const_arr");
+    CloseOutputFile(input);
+    CloseOutputFile(array);
+    return 0;
+}
+
+int EnumeratedStepIn(const char* directory)
+{
+    const CoreParams& p = TheCoreParams;
+    OutputFileHandle input = OpenOutputFile(p.COEF_FILE, "r");
+    if (input == 0)
+        return 1;
+    OutputFileHandle array = OpenOutputFile(ArrayPath(directory).c_str(), "w");
+    if (array == 0)
+        return 1;
+    uint32_t perSet = p.COEF_SYMM != 0 ? p.TAPS / 2 + p.TAPS % 2 : p.TAPS;
+    WriteEnumConstCoefArray(p.COEF_UNSIGN, p.COEF_WIDTH, p.RADIX, p.LANG, perSet, input, array);
+    CloseOutputFile(input);
+    CloseOutputFile(array);
+    return 0;
+}
+
+int Generate(int (*step)(), ParameterFileVariant variant)
+{
+    step();
+    WriteParameterFiles(TheCoreParams, variant);
+    return 0;
+}
+
+}  // namespace
+
+int EnumeratedStep() { return EnumeratedStepIn("rtl\\vhdl\\core\\enum\\"); }
+int EnumeratedQlon4Step() { return EnumeratedStepIn("rtl\\vhdl\\core\\enum_Qlon4\\"); }
+int FoldedStep() { return MultiRateStep(2); }
+int InterpolatedStep() { return MultiRateStep(3); }
+int DecimatedStep() { return MultiRateStep(4); }
+
+int GenerateEnumerated() { return Generate(EnumeratedStep, ParameterFileVariant::Enumerated); }
+int GenerateEnumeratedQlon4() { return Generate(EnumeratedQlon4Step, ParameterFileVariant::EnumeratedQlon4); }
+int GenerateFolded() { return Generate(FoldedStep, ParameterFileVariant::Folded); }
+int GenerateInterpolated() { return Generate(InterpolatedStep, ParameterFileVariant::Interpolated); }
+int GenerateDecimated() { return Generate(DecimatedStep, ParameterFileVariant::Decimated); }
+
+int GenerateCore()
+{
+    CoreParams& p = TheCoreParams;
+    if (p.SAMPLE_RATE == 0)
+        p.SAMPLE_RATE = 1;
+    if (p.L == 0)
+        p.L = 2;
+    switch (p.CFG_ARCH) {
+    case 1:
+        return IsNewFamily() ? GenerateEnumeratedQlon4() : GenerateEnumerated();
+    case 2:
+        return GenerateFolded();
+    case 3:
+        return GenerateInterpolated();
+    case 4:
+        return GenerateDecimated();
+    default:
+        GeneratorMessage("Bad architecture option of %i", p.CFG_ARCH);
+        return 0;
+    }
+}
