@@ -67,6 +67,14 @@ TEST(ComponentFileXml, FilesFromOrdinaryNamesAreWellFormed)
         ASSERT_TRUE(RandomComponent(names, "").Write(path));
         command += " " + path;
     }
+    // Texts beyond ASCII go out as the UTF-8 they are, matching the declaration.
+    SpiritComponent accented("D\xc3\xa4mpfung", "");
+    accented.AddVendorExtension("gr\xc3\xb6\xc3\x9f" "e", "\xc2\xb5s");
+    const std::string accentedPath = dir.Path() + "/accented.cxf";
+    ASSERT_TRUE(accented.Write(accentedPath));
+    EXPECT_NE(ReadWholeFile(accentedPath).find("<name>D\xc3\xa4mpfung</name>"), std::string::npos);
+    command += " " + accentedPath;
+
     EXPECT_EQ(std::system(command.c_str()), 0) << command;
 }
 
