@@ -1,0 +1,252 @@
+#include "widgets/ExtMessageBox.h"
+
+#include <cstdio>
+#include <utility>
+#include <wx/bmpbuttn.h>
+#include <wx/button.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+
+#include "framework/OptionStore.h"
+#include "widgets/ProgramBitmaps.h"
+
+namespace {
+
+// Style bits of a box.
+constexpr int YesBit = 0x2;
+constexpr int OkBit = 0x4;
+constexpr int NoBit = 0x8;
+constexpr int CancelBit = 0x10;
+constexpr int WarningBit = 0x100;
+constexpr int ErrorBit = 0x200;
+constexpr int QuestionBit = 0x400;
+constexpr int InformationBit = 0x800;
+constexpr int HelpBit = 0x20000000;
+constexpr int KeepGoingBit = 0x40000000;
+
+constexpr int Border = 5;
+constexpr int MinimumWidth = 400;
+
+// Buttons in the order they stand in the row.
+struct ButtonRow {
+    int bits;
+    int id;
+    const char* label;
+    bool takesFocus;
+};
+constexpr ButtonRow Buttons[] = {
+    {OkBit, wxID_OK, "OK", true},
+    {HelpBit, MessageBoxHelpId, "Help", false},
+    {YesBit | NoBit, wxID_YES, "Yes", true},
+    {YesBit | NoBit, wxID_NO, "No", false},
+    {CancelBit, wxID_CANCEL, "Cancel", false},
+    {KeepGoingBit, MessageBoxKeepGoingId, "Keep Going", false},
+};
+
+// Icon tests in order; a later match replaces an earlier one.
+const wxBitmap* IconFor(int style)
+{
+    const std::pair<int, const wxBitmap*> icons[] = {
+        {ErrorBit, &ErrorIconBitmap},
+        {WarningBit, &WarningIconBitmap},
+        {InformationBit, &InformationIconBitmap},
+        {QuestionBit, &QuestionIconBitmap},
+    };
+    const wxBitmap* icon = nullptr;
+    for (const auto& [bit, bitmap] : icons) {
+        if (style & bit)
+            icon = bitmap;
+    }
+    return icon;
+}
+
+const char* const ValidationWarningLines[] = {
+    "There are validation warnings shown by the",
+    "exclamation mark icons.  You will need to ",
+    "correct these to save the configuration",
+    "parameters. Otherwise the last valid saved",
+    "configuration will be used.",
+};
+
+// The sizer the dialog lays out in; the message row stretches across it.
+wxSizer* RootSizer(wxDialog* box)
+{
+    auto* root = new wxBoxSizer(wxVERTICAL);
+    root->SetMinSize(250, 100);
+    box->SetSizer(root);
+    return root;
+}
+
+// A text shown as it is: '&' in outside text is no mnemonic.
+void AddText(wxDialog* box, wxSizer* row, const wxString& text)
+{
+    auto* label = new wxStaticText(box, wxID_ANY, wxString());
+    label->SetLabelText(text);
+    row->Add(label, 1, wxALIGN_CENTER_VERTICAL | wxALIGN_CENTER_HORIZONTAL | wxALL, Border);
+}
+
+wxButton* AddButton(wxDialog* box, wxSizer* row, int id, const wxString& label)
+{
+    auto* button = new wxButton(box, id, label);
+    row->Add(button, 0, wxALIGN_CENTER_VERTICAL | wxALIGN_CENTER_HORIZONTAL | wxALL, Border);
+    return button;
+}
+
+int ShowDialog(const wxString& text, const wxString& caption, int style)
+{
+    ExtMessageBox box(text, caption, MessageBoxWindowStyle, nullptr, -1, -1);
+    box.SetMinSize(wxSize(MinimumWidth, -1));
+    box.LayoutMessage(text, style);
+    return box.ShowModal();
+}
+
+MessageBoxHandler& Handler()
+{
+    static MessageBoxHandler handler;
+    return handler;
+}
+
+}  // namespace
+
+wxBEGIN_EVENT_TABLE(ExtMessageBox, wxDialog)
+    EVT_BUTTON(wxID_OK, ExtMessageBox::OnOk)
+    EVT_BUTTON(wxID_CANCEL, ExtMessageBox::OnCancel)
+    EVT_BUTTON(wxID_EXIT, ExtMessageBox::OnOk)
+    // Every button of the box ends it with its own id.
+    EVT_BUTTON(wxID_YES, ExtMessageBox::OnOk)
+    EVT_BUTTON(wxID_NO, ExtMessageBox::OnOk)
+    EVT_BUTTON(MessageBoxHelpId, ExtMessageBox::OnOk)
+    EVT_BUTTON(MessageBoxKeepGoingId, ExtMessageBox::OnOk)
+    EVT_CHAR_HOOK(ExtMessageBox::OnCharHook)
+    EVT_CLOSE(ExtMessageBox::OnClose)
+wxEND_EVENT_TABLE()
+
+ExtMessageBox::ExtMessageBox(const wxString&, const wxString& caption, long windowStyle,
+                             wxWindow* parent, int, int)
+    : wxDialog(parent, wxID_ANY, caption, wxDefaultPosition, wxDefaultSize,
+               parent ? windowStyle : windowStyle | wxDIALOG_NO_PARENT, "dialog")
+{
+}
+
+void ExtMessageBox::LayoutMessage(const wxString& text, int style)
+{
+    Style = style;
+    wxSizer* root = RootSizer(this);
+
+    auto* message = new wxBoxSizer(wxHORIZONTAL);
+    root->Add(message, 0, wxEXPAND | wxALL, 0);
+    if (const wxBitmap* icon = IconFor(style)) {
+        // A picture, not a control: borderless and never focused.
+        auto* button = new wxBitmapButton(this, wxID_ANY, *icon, wxDefaultPosition,
+                                          wxDefaultSize, wxBORDER_NONE);
+        button->SetCanFocus(false);
+        message->Add(button, 0, wxALIGN_CENTER_VERTICAL | wxALIGN_CENTER_HORIZONTAL | wxALL,
+                     Border);
+    }
+    AddText(this, message, text);
+
+    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
+    root->Add(buttons, 0, wxALIGN_CENTER_VERTICAL | wxALIGN_CENTER_HORIZONTAL | wxALL, 0);
+    for (const ButtonRow& row : Buttons) {
+        if (!(style & row.bits))
+            continue;
+        wxButton* button = AddButton(this, buttons, row.id, row.label);
+        if (row.takesFocus)
+            button->SetFocus();
+    }
+    Fit();
+}
+
+void ExtMessageBox::LayoutValidationWarning()
+{
+    Style = CancelBit;  // so Esc answers Cancel
+    wxSizer* root = RootSizer(this);
+
+    wxString text;
+    for (const char* line : ValidationWarningLines)
+        text += (text.empty() ? "" : "\n") + wxString(line);
+    auto* message = new wxBoxSizer(wxHORIZONTAL);
+    root->Add(message, 0, wxEXPAND | wxALL, 0);
+    AddText(this, message, text);
+
+    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
+    root->Add(buttons, 1, wxALIGN_CENTER_VERTICAL | wxALIGN_CENTER_HORIZONTAL | wxALL, 0);
+    AddButton(this, buttons, wxID_CANCEL, "OK")->SetFocus();
+    Fit();
+}
+
+void ExtMessageBox::Finish(int id)
+{
+    if (IsModal()) {
+        EndModal(id);
+    } else {
+        SetReturnCode(id);
+        Hide();
+    }
+}
+
+void ExtMessageBox::OnOk(wxCommandEvent& event)
+{
+    Finish(event.GetId());
+}
+
+void ExtMessageBox::OnCancel(wxCommandEvent&)
+{
+    Finish(wxID_CANCEL);
+}
+
+void ExtMessageBox::OnCharHook(wxKeyEvent& event)
+{
+    int answer = 0;
+    if (event.GetKeyCode() == WXK_ESCAPE) {
+        if (Style & (YesBit | NoBit))
+            answer = wxID_NO;
+        if (Style & CancelBit)
+            answer = wxID_CANCEL;
+    }
+    if (answer == 0) {
+        // The dialog's own handling: Esc presses Cancel, else OK, if present.
+        event.Skip();
+        return;
+    }
+    wxCommandEvent press(wxEVT_BUTTON, answer);
+    press.SetEventObject(this);
+    ProcessWindowEvent(press);
+}
+
+void ExtMessageBox::OnClose(wxCloseEvent& event)
+{
+    // The close box answers Cancel, whatever buttons the box has.
+    if (IsModal() || event.CanVeto())
+        Finish(wxID_CANCEL);
+    else
+        event.Skip();
+}
+
+int DefaultMessageBoxResult(int style)
+{
+    if (style & (YesBit | NoBit))
+        return wxID_YES;
+    if (style & OkBit)
+        return wxID_OK;
+    return wxID_CANCEL;
+}
+
+MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler handler)
+{
+    return std::exchange(Handler(), std::move(handler));
+}
+
+int ShowMessageBox(const wxString& text, const wxString& caption, int style, wxWindow*, int,
+                   int)
+{
+    if (IsGeneratorMode() || IsValidatorMode()) {
+        // Nobody is there to answer: report and take the default answer.
+        const wxString line = caption + ": " + text + "\n";
+        std::fputs(line.utf8_str().data(), stderr);
+        return DefaultMessageBoxResult(style);
+    }
+    if (Handler())
+        return Handler()(text, caption, style);
+    return ShowDialog(text, caption, style);
+}

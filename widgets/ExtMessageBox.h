@@ -1,0 +1,62 @@
+#pragma once
+// ExtMessageBox: the program's own modal message box, with its own icons,
+// buttons chosen by style bits and fixed answers to Esc and the close box.
+#include <functional>
+#include <wx/dialog.h>
+
+class wxCloseEvent;
+
+// Window style of a ShowMessageBox box: caption, system menu, close box,
+// resizable border, tab traversal, full repaint on resize.
+constexpr long MessageBoxWindowStyle = 0x20091840;
+// The validation warning: the same without the close box.
+constexpr long ValidationBoxWindowStyle = 0x20090840;
+
+// Button ids beyond the library's OK (5100), Cancel (5101), Yes (5103), No (5104).
+constexpr int MessageBoxHelpId = 1100;
+constexpr int MessageBoxKeepGoingId = 1101;
+
+class ExtMessageBox : public wxDialog {
+public:
+    // Style bits the layout was built from; Esc answers after them.
+    int Style = 0;
+
+    // An empty box titled caption. The text, x and y are not used; without a
+    // parent the box is owned by no window.
+    ExtMessageBox(const wxString& text, const wxString& caption, long windowStyle,
+                  wxWindow* parent = nullptr, int x = -1, int y = -1);
+
+    // Icon, text and buttons after the style bits (OK 0x4, Yes/No 0x2 or 0x8,
+    // Cancel 0x10, Help 0x20000000, Keep Going 0x40000000; icons warning
+    // 0x100, error 0x200, question 0x400, information 0x800).
+    void LayoutMessage(const wxString& text, int style);
+    // The fixed warning shown when OK is pressed while checks fail; its one
+    // "OK" button answers the Cancel id.
+    void LayoutValidationWarning();
+
+private:
+    void Finish(int id);
+    void OnOk(wxCommandEvent& event);
+    void OnCancel(wxCommandEvent& event);
+    void OnCharHook(wxKeyEvent& event);
+    void OnClose(wxCloseEvent& event);
+
+    wxDECLARE_EVENT_TABLE();
+};
+
+// Shows text in a modal box and returns the id that ended it (5100 OK, 5101
+// Cancel or close box). parent, x and y are accepted and not used. In a
+// generator or validator run nothing is shown: the message goes to standard
+// error and the box's default button answers.
+int ShowMessageBox(const wxString& text, const wxString& caption, int style,
+                   wxWindow* parent = nullptr, int x = -1, int y = -1);
+
+// How ShowMessageBox presents a box in an attended run. Tests install their
+// own; an empty handler restores the real dialog. Returns the previous one.
+using MessageBoxHandler =
+    std::function<int(const wxString& text, const wxString& caption, int style)>;
+MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler handler);
+
+// The id a box of this style answers without a user: its focused button
+// (Yes over OK), else Cancel, else the close box's Cancel id.
+int DefaultMessageBoxResult(int style);
