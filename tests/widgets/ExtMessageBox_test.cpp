@@ -1,0 +1,95 @@
+// ShowMessageBox without a display: the test handler and unattended runs.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "framework/OptionStore.h"
+#include "widgets/ExtMessageBox.h"
+
+namespace {
+
+class ShowMessageBoxTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        previous_ = SetMessageBoxHandler([this](const wxString& text, const wxString& caption,
+                                                int style) {
+            calls.push_back(caption + "|" + text + "|" + wxString::Format("%#x", style));
+            return 4242;
+        });
+    }
+    void TearDown() override { SetMessageBoxHandler(previous_); }
+
+    std::vector<wxString> calls;
+
+private:
+    MessageBoxHandler previous_;
+};
+
+TEST_F(ShowMessageBoxTest, HandlerSeesTextCaptionStyleAndAnswers)
+{
+    EXPECT_EQ(ShowMessageBox("Could not set X to \"%s\"", "Initialisation", 0x104), 4242);
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0], "Initialisation|Could not set X to \"%s\"|0x104");
+}
+
+TEST_F(ShowMessageBoxTest, SettingReturnsThePreviousHandler)
+{
+    MessageBoxHandler mine = SetMessageBoxHandler([](const wxString&, const wxString&, int) {
+        return 7;
+    });
+    ASSERT_TRUE(mine);
+    EXPECT_EQ(ShowMessageBox("t", "c", 0x4), 7);
+    SetMessageBoxHandler(mine);
+    EXPECT_EQ(ShowMessageBox("t", "c", 0x4), 4242);
+}
+
+TEST(DefaultMessageBoxResult, IsTheFocusedButtonElseCancel)
+{
+    const std::pair<int, int> cases[] = {
+        {0x104, wxID_OK},      {0x4 | 0x8, wxID_YES}, {0x2, wxID_YES},  {0x14, wxID_OK},
+        {0x10 | 0x8, wxID_YES}, {0x10, wxID_CANCEL},   {0, wxID_CANCEL}, {0x20000000, wxID_CANCEL},
+        {0x40000000 | 0x200, wxID_CANCEL}};
+    for (const auto& [style, expected] : cases)
+        EXPECT_EQ(DefaultMessageBoxResult(style), expected) << std::hex << style;
+}
+
+// Restores one option when the test ends.
+class OptionOverride {
+public:
+    OptionOverride(const std::string& key, const std::string& value)
+        : key_(key), old_(Options().GetValue(key))
+    {
+        Options().SetValue(key, value);
+    }
+    ~OptionOverride() { Options().SetValue(key_, old_); }
+
+private:
+    std::string key_;
+    std::string old_;
+};
+
+TEST_F(ShowMessageBoxTest, UnattendedRunsWriteToStandardErrorAndAnswerTheDefault)
+{
+    const std::pair<std::string, std::string> runs[] = {
+        {"GeneratorPhase", "Generator"},
+        {"Exe", "/opt/tapvane/bin/TapvaneValidator"},
+    };
+    for (const auto& [key, value] : runs) {
+        SCOPED_TRACE(key);
+        OptionOverride run(key, value);
+        ASSERT_TRUE(IsGeneratorMode() || IsValidatorMode());
+        testing::internal::CaptureStderr();
+        const int answer = ShowMessageBox("Could not set P to \"%n%s\"", "Initialisation", 0x104);
+        const int question = ShowMessageBox("Go on?", "Q", 0x2 | 0x8 | 0x10 | 0x400);
+        const std::string written = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(answer, wxID_OK);
+        EXPECT_EQ(question, wxID_YES);
+        EXPECT_EQ(written, "Initialisation: Could not set P to \"%n%s\"\nQ: Go on?\n");
+    }
+    EXPECT_TRUE(calls.empty());
+    EXPECT_FALSE(IsGeneratorMode() || IsValidatorMode());
+}
+
+}  // namespace
