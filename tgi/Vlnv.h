@@ -1,5 +1,6 @@
 #pragma once
 // The four texts that identify an IP-XACT object.
+#include <iosfwd>
 #include <string>
 
 struct Vlnv {
@@ -14,3 +15,7 @@ struct Vlnv {
     {
     }
 };
+
+// Writes vendor, library, name and version, each followed by ":", unescaped:
+// the form in which the suite's sub-generator requests name a generator.
+std::ostream& WriteVlnvId(std::ostream& out, const Vlnv& vlnv);

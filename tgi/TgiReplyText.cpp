@@ -1,0 +1,35 @@
+#include "tgi/TgiReplyText.h"
+
+#include <climits>
+#include <cstdlib>
+
+int TgiIntFromText(const std::string& text)
+{
+    if (text.empty())
+        return INT_MAX;
+    // strtoll reads like atoi but reports overflow instead of leaving it undefined.
+    const long long value = std::strtoll(text.c_str(), nullptr, 10);
+    if (value > INT_MAX)
+        return INT_MAX;
+    if (value < INT_MIN)
+        return INT_MIN;
+    return static_cast<int>(value);
+}
+
+void SplitOnDelimiters(const std::string& text, std::vector<std::string>& pieces,
+                       const std::string& delimiters)
+{
+    std::string::size_type start = text.find_first_not_of(delimiters);
+    while (start != std::string::npos) {
+        const std::string::size_type end = text.find_first_of(delimiters, start);
+        pieces.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        if (end == std::string::npos)
+            break;
+        start = text.find_first_not_of(delimiters, end);
+    }
+}
+
+bool TgiFlagFromText(const std::string& text)
+{
+    return text == "true";
+}

@@ -1,0 +1,5 @@
+#include "tgi/Tgiclient.h"
+
+Tgiclient* TheTgiClient = nullptr;
+
+Tgiclient::~Tgiclient() = default;

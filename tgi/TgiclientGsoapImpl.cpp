@@ -1,0 +1,84 @@
+#include "tgi/TgiclientGsoapImpl.h"
+
+#include <sys/socket.h>
+
+#include <sstream>
+
+#include "soapH.h"
+#include "tgi/SoapTgiClient.h"
+#include "tgi/TgiReplyText.h"
+#include "Tgi.nsmap"
+
+std::string TgiApiVersion = "1.4";
+
+namespace {
+
+// Connecting to a dead address must not block the window for long.
+constexpr int kConnectTimeoutSeconds = 10;
+
+}  // namespace
+
+TgiclientGsoapImpl::TgiclientGsoapImpl(const std::string& endpoint, int ioTimeoutSeconds)
+    : soap_(soap_new1(SOAP_C_UTFSTRING)), endpoint_(endpoint)
+{
+    // A server that vanishes mid-request must not kill the program with SIGPIPE,
+    // and a silent one must not block it for ever.
+    soap_->socket_flags = MSG_NOSIGNAL;
+    soap_->connect_timeout = kConnectTimeoutSeconds;
+    soap_->send_timeout = ioTimeoutSeconds;
+    soap_->recv_timeout = ioTimeoutSeconds;
+
+    ns2__initResponse reply{};
+    soap_call_ns2__init(soap_, Endpoint(), "", TgiApiVersion, ns3__apiFailureMode__fail, std::string(), reply);
+}
+
+TgiclientGsoapImpl::~TgiclientGsoapImpl()
+{
+    ns2__endResponse reply{};
+    soap_call_ns2__end(soap_, Endpoint(), "", std::string(), std::string(), reply);
+    soap_destroy(soap_);
+    soap_end(soap_);
+    soap_free(soap_);
+}
+
+soapStringArrayType* TgiclientGsoapImpl::NewArray(const std::vector<std::string>& texts)
+{
+    soapStringArrayType* array = soap_new_soapStringArrayType(soap_);
+    array->__size = static_cast<int>(texts.size());
+    array->__ptr = texts.empty() ? nullptr : soap_new_std__string(soap_, array->__size);
+    for (int i = 0; i < array->__size; ++i)
+        array->__ptr[i] = texts[i];
+    return array;
+}
+
+TgiIdList TgiclientGsoapImpl::SplitToList(const std::string& text)
+{
+    std::vector<std::string> pieces;
+    SplitOnDelimiters(text, pieces, ";");
+    return TgiIdList(NewArray(pieces));
+}
+
+std::string TgiclientGsoapImpl::VlnvIdText(const Vlnv& vlnv)
+{
+    std::ostringstream out;
+    WriteVlnvId(out, vlnv);
+    return out.str();
+}
+
+std::string TgiclientGsoapImpl::ParamsText(const TgiParamList& params)
+{
+    std::string text;
+    for (const auto& param : params)
+        text += param.first + ';' + param.second + ';';
+    return text;
+}
+
+Tgiclient* CreateSoapTgiClient(const std::string& endpoint, int ioTimeoutSeconds)
+{
+    return new TgiclientGsoapImpl(endpoint, ioTimeoutSeconds);
+}
+
+int SoapTgiClientVersion()
+{
+    return 301;
+}
