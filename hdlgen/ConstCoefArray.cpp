@@ -13,7 +13,7 @@ constexpr std::string_view SetKey = "coefficient_set_";
 
 // Lines 2 to 44 of the VHDL array file (line 1 is the file's empty first line).
 const char* const VhdlHeader[] = {
-    "---------------------------------------------------------------------------",
+    "-----------------------------------------------------------------------------",
     "-- Proprietary to Varrow: generated for use with Varrow devices and tools.",
     "-- Copyright (c) 2009 Varrow. All rights reserved.",
     "--",
