@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -466,25 +467,40 @@ TEST_F(ParameterFilesTest, AFullTableGivesOneAndWritesNothing)
     EXPECT_FALSE(fs::exists(work_ / "rtl"));
 }
 
-// Every variant in both languages must be accepted by the real tools: GHDL
-// analyses each package on its own (they share one name), Icarus compiles
-// each parameter list inside a module of its own.
+// Every variant in both languages, also with values at the 32-bit limits,
+// must be accepted by the real tools: GHDL analyses each package on its own
+// (they share one name), Icarus compiles each parameter list inside a module
+// of its own.
 TEST_F(ParameterFilesTest, GhdlAndIcarusAcceptEveryVariant)
 {
+    auto extreme = [](const char* lang) {
+        CoreParams r = DistinctRecord(lang);
+        r.TAPS = 2147483648u;
+        r.L = 4294967295u;
+        r.M = INT32_MIN;
+        r.CLOCK_RATE = 4294967295u;
+        r.SAMPLE_RATE = 0;
+        r.DIE_SIZE = INT32_MAX;
+        r.FPGA_FAMILY = 4294967295u;
+        r.URAM_MAXDEPTH = 2147483648u;
+        return r;
+    };
     const V variants[] = {V::Folded, V::Interpolated, V::Decimated, V::Enumerated, V::EnumeratedQlon4};
     std::vector<hdltools::VerilogBody> verilog;
     for (V variant : variants) {
-        SCOPED_TRACE(VariantName(variant));
-        const int index = static_cast<int>(variant);
+        for (bool atLimits : {false, true}) {
+            SCOPED_TRACE(std::string(VariantName(variant)) + (atLimits ? " at the limits" : ""));
+            const std::string stem = "params_" + std::to_string(static_cast<int>(variant)) + (atLimits ? "x" : "");
 
-        const fs::path vhdlFile = work_ / ("params_" + std::to_string(index) + ".vhd");
-        std::ofstream(vhdlFile) << Generate(DistinctRecord("vhdl"), variant);
-        const hdltools::ToolResult analysed = hdltools::AnalyseVhdl({vhdlFile.string()});
-        EXPECT_TRUE(analysed.ok) << analysed.log;
+            const fs::path vhdlFile = work_ / (stem + ".vhd");
+            std::ofstream(vhdlFile) << Generate(atLimits ? extreme("vhdl") : DistinctRecord("vhdl"), variant);
+            const hdltools::ToolResult analysed = hdltools::AnalyseVhdl({vhdlFile.string()});
+            EXPECT_TRUE(analysed.ok) << analysed.log;
 
-        const fs::path verilogFile = work_ / ("params_" + std::to_string(index) + ".v");
-        std::ofstream(verilogFile) << Generate(DistinctRecord("verilog"), variant);
-        verilog.push_back({verilogFile.string(), ""});
+            const fs::path verilogFile = work_ / (stem + ".v");
+            std::ofstream(verilogFile) << Generate(atLimits ? extreme("verilog") : DistinctRecord("verilog"), variant);
+            verilog.push_back({verilogFile.string(), ""});
+        }
     }
     const hdltools::ToolResult compiled = hdltools::CompileVerilog(verilog);
     EXPECT_TRUE(compiled.ok) << compiled.log;
