@@ -24,8 +24,10 @@ public:
     virtual void CreateControls(ControlBuilder& builder);
     // The builder step of the one control with this id.
     virtual void BuildControl(ControlBuilder& builder, int id);
-    // The page's checks, each reported through SetValidationMark.
-    virtual void Validate();
+    // The page's checks, each reported through SetValidationMark. Takes the
+    // place of the library's own validator check, which pages do not use;
+    // returns true.
+    bool Validate() override;
     // Every parameter of the page, by name, through the shuttle.
     virtual void TransferParams(Shuttle& shuttle);
 

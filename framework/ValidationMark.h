@@ -15,6 +15,8 @@ public:
     void Clear();
     void SetMessage(const wxString& message);
     void Show();
+    // The window's own show/hide, still reachable beside the pass step above.
+    bool Show(bool show) override { return wxControl::Show(show); }
 
     int GetState() const { return state_; }
     const wxString& GetShownMessage() const { return shown_; }

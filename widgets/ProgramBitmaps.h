@@ -14,6 +14,8 @@ extern wxBitmap LineMessageBitmap;       // 13x13, end of an editor line that ha
 
 // Creates every bitmap above from its XPM data. Calling it again recreates them.
 void LoadProgramBitmaps();
+// Empties them again, while the GUI library still runs (at exit).
+void UnloadProgramBitmaps();
 
 // The main window's icons: 20x20 and 16x16, in that order.
 const char* const* MainIconXpm20();

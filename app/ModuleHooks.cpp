@@ -1,0 +1,16 @@
+#include "app/ModuleHooks.h"
+
+#include <vector>
+
+namespace {
+
+// Every phase calls these in this order, so pages and commands come out in it:
+// about/help, filter page, coefficient page, start-up run, test TGI client,
+// command-line store, TGI link. Each module adds its hook here when it exists.
+const std::vector<ModuleHook> hooks = {
+};
+
+}  // namespace
+
+const ModuleHook* FixedModuleHooks() { return hooks.data(); }
+int FixedModuleHookCount() { return static_cast<int>(hooks.size()); }

@@ -1,0 +1,91 @@
+#include "app/TheApp.h"
+
+#include "app/TheFrame.h"
+#include "framework/FilePaths.h"
+#include "framework/OptionStore.h"
+#include "widgets/ProgramBitmaps.h"
+
+#include <wx/image.h>
+#include <wx/intl.h>
+#include <wx/tooltip.h>
+
+#include <clocale>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A library assertion is reported on standard error and never opens a dialog:
+// nobody may be there to answer it.
+void AssertToStandardError(const wxString& file, int line, const wxString& func,
+                           const wxString& cond, const wxString& msg)
+{
+    std::fprintf(stderr, "wx assertion %s:%d %s: %s %s\n", file.utf8_str().data(), line,
+                 func.utf8_str().data(), cond.utf8_str().data(), msg.utf8_str().data());
+}
+
+}  // namespace
+
+TheApp::TheApp() { wxSetAssertHandler(AssertToStandardError); }
+
+TheApp::~TheApp() = default;
+
+bool TheApp::OnInit()
+{
+    // Not the library's own initialisation: its parser would reject our options.
+    wxSetAssertHandler(AssertToStandardError);
+    // The toolkit has set the user's locale by now; numbers are always read
+    // and written in the "C" form.
+    std::setlocale(LC_NUMERIC, "C");
+    // The exit code is 0 from here on unless "Cancel" or the close box was
+    // used meanwhile (a start-up run may open modal boxes).
+    Initialise();
+    return true;
+}
+
+void TheApp::Initialise()
+{
+    SetVendorName(wxGetTranslation("Varrow"));
+
+    // The option store and the base path see the program's own path in internal form.
+    std::vector<std::string> args;
+    for (int i = 0; i < argc; ++i)
+        args.push_back(argv[i].utf8_string());
+    if (args.empty())
+        args.emplace_back();
+    args[0] = ResolveProgramPath(args[0]);
+    SetBasePath(args[0]);
+    SetProgramArguments(args);
+
+    wxInitAllImageHandlers();
+    LoadProgramBitmaps();
+    wxToolTip::SetDelay(100);
+    CreateMainFrame();
+}
+
+void TheApp::CreateMainFrame()
+{
+    auto* frame = new TheFrame(wxGetTranslation("Tapvane"), wxPoint(50, 50), wxSize(640, 580));
+    frame->Hide();
+    SetTopWindow(frame);
+    frame->ShowAndStart();
+}
+
+int TheApp::OnRun()
+{
+    // A generator or validator run has destroyed the frame before the loop
+    // starts; idle handling deletes it, and the loop ends once no window is left.
+    wxWakeUpIdle();
+    wxApp::OnRun();
+    UnloadProgramBitmaps();
+    return ExitCode;
+}
+
+TheApp* GetTheApp() { return dynamic_cast<TheApp*>(wxApp::GetInstance()); }
+
+void SetAppExitCode(int code)
+{
+    if (TheApp* app = GetTheApp())
+        app->ExitCode = code;
+}

@@ -1,0 +1,97 @@
+#include "framework/BasePage.h"
+
+#include "framework/ControlBuilder.h"
+#include "framework/PageRegistry.h"
+#include "framework/ValidationMark.h"
+
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/radiobut.h>
+#include <wx/textctrl.h>
+
+bool ControlEventsEnabled = false;
+
+wxIMPLEMENT_DYNAMIC_CLASS(BasePage, wxPanel);
+
+wxBEGIN_EVENT_TABLE(BasePage, wxPanel)
+    EVT_CHOICE(wxID_ANY, BasePage::OnControlChanged)
+    EVT_RADIOBUTTON(wxID_ANY, BasePage::OnControlChanged)
+    EVT_TEXT(wxID_ANY, BasePage::OnControlChanged)
+    EVT_CHECKBOX(wxID_ANY, BasePage::OnControlChanged)
+wxEND_EVENT_TABLE()
+
+BasePage::BasePage() = default;
+
+BasePage::~BasePage()
+{
+    // Removed, not just counted down, so that no walk of the registry meets a
+    // page that is gone.
+    UnregisterPage(this);
+}
+
+void BasePage::CreateControls(ControlBuilder&) {}
+void BasePage::BuildControl(ControlBuilder&, int) {}
+bool BasePage::Validate() { return true; }
+void BasePage::TransferParams(Shuttle&) {}
+
+void BasePage::OnControlChanged(wxCommandEvent& event)
+{
+    if (!ControlEventsEnabled)
+        return;
+    const int id = event.GetId();
+    ControlBuilder builder(this, BuilderRead);
+    BuildControl(builder, id);
+    RunValidationPasses(*this);
+}
+
+void RunValidationPasses(BasePage& page)
+{
+    for (int pass = 0; pass <= 2; ++pass) {
+        ValidationPass = pass;
+        page.Validate();
+    }
+}
+
+void BasePage::SetValidationMark(bool ok, int id, const wxString& message)
+{
+    auto* mark = dynamic_cast<ValidationMark*>(FindWindow(id + ControlBuilder::MarkIdOffset));
+    if (!mark)
+        return;
+    switch (ValidationPass) {
+    case 0:
+        mark->Clear();
+        break;
+    case 1:
+        mark->SetMessage(ok ? wxString() : message);
+        break;
+    case 2:
+        mark->Show();
+        break;
+    default:
+        break;
+    }
+}
+
+void BasePage::SetValidationMark2(bool ok, int id1, int id2, const wxString& message)
+{
+    for (int id : {id1, id2})
+        SetValidationMark(ok, id, message);
+}
+
+void BasePage::SetValidationMark3(bool ok, int id1, int id2, int id3, const wxString& message)
+{
+    for (int id : {id1, id2, id3})
+        SetValidationMark(ok, id, message);
+}
+
+void BasePage::EnableControl(bool enable, int id)
+{
+    if (wxWindow* window = FindWindow(id))
+        window->Enable(enable);
+}
+
+void BasePage::SetCheckBox(bool value, int id)
+{
+    if (auto* box = dynamic_cast<wxCheckBox*>(FindWindow(id)))
+        box->SetValue(value);
+}

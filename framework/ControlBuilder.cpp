@@ -1,0 +1,531 @@
+#include "framework/ControlBuilder.h"
+
+#include "framework/BoundValue.h"
+#include "framework/ValidationMark.h"
+#include "widgets/ExtHtmlWindow.h"
+#include "widgets/ExtNotebook.h"
+
+#include <wx/bmpbuttn.h>
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/grid.h>
+#include <wx/scrolwin.h>
+#include <wx/sizer.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include <algorithm>
+
+namespace {
+
+constexpr long AlignHorizontal = wxALIGN_RIGHT | wxALIGN_CENTER_HORIZONTAL;
+constexpr long AlignVertical = wxALIGN_BOTTOM | wxALIGN_CENTER_VERTICAL;
+
+// The layouts were written for a library that ignored alignment along a box
+// sizer's own direction and alignment combined with expansion; the current one
+// rejects both. Dropping those bits keeps the layout as it looked.
+long AcceptedFlags(wxSizer* sizer, long flags)
+{
+    if (flags & wxEXPAND)
+        flags &= ~(AlignHorizontal | AlignVertical);
+    if (auto* box = dynamic_cast<wxBoxSizer*>(sizer))
+        flags &= ~(box->GetOrientation() == wxVERTICAL ? AlignVertical : AlignHorizontal);
+    return flags;
+}
+
+wxBoxSizer* NewBoxSizer(int orientation, int minWidth, int minHeight)
+{
+    auto* sizer = new wxBoxSizer(orientation);
+    sizer->SetMinSize(wxSize(minWidth, minHeight));
+    return sizer;
+}
+
+}  // namespace
+
+ControlBuilder& ControlBuilder::Begin(wxWindow* parent, int mode)
+{
+    last_ = nullptr;
+    std::fill(std::begin(stack_), std::end(stack_), nullptr);
+    depth_ = -1;
+    refusedLevels_ = 0;
+    LabelIds = false;
+    mode_ = mode;
+    nextProportion_ = -1;
+    border_ = 5;
+    explicitId_ = -1;
+    currentId_ = -1;
+    nextAutoId_ = FirstAutomaticId;
+    sizer_ = nullptr;
+    parent_ = root_ = parent;
+    if (mode_ == BuilderCreate && parent) {
+        wxSizer* sizer = parent->GetSizer();
+        if (!sizer) {
+            sizer = new wxBoxSizer(wxVERTICAL);
+            parent->SetSizer(sizer);
+        }
+        sizer->SetMinSize(wxSize(250, 100));
+        Push(sizer);
+    }
+    return *this;
+}
+
+ControlBuilder& ControlBuilder::Retarget(wxWindow* window)
+{
+    if (!window)
+        return *this;
+    parent_ = window;
+    if (mode_ != BuilderCreate)
+        return *this;
+    wxSizer* sizer = window->GetSizer();
+    if (!sizer && window->GetParent())
+        sizer = window->GetParent()->GetSizer();
+    if (!sizer) {
+        sizer = new wxBoxSizer(wxVERTICAL);
+        window->SetSizer(sizer);
+    }
+    sizer->SetMinSize(wxSize(250, 100));
+    if (!Push(sizer))
+        ++refusedLevels_;
+    return *this;
+}
+
+ControlBuilder& ControlBuilder::SetNextId(int id)
+{
+    explicitId_ = id > 0 ? id : -1;
+    return *this;
+}
+
+ControlBuilder& ControlBuilder::SetNextProportion(int proportion)
+{
+    nextProportion_ = proportion >= 0 ? proportion : -1;
+    return *this;
+}
+
+int ControlBuilder::NextId()
+{
+    if (explicitId_ > 0) {
+        currentId_ = explicitId_;
+        explicitId_ = -1;
+    } else {
+        currentId_ = nextAutoId_++;
+    }
+    return currentId_;
+}
+
+bool ControlBuilder::Push(wxSizer* sizer)
+{
+    if (depth_ + 1 >= StackSize)
+        return false;
+    stack_[++depth_] = sizer;
+    sizer_ = sizer;
+    return true;
+}
+
+void ControlBuilder::Pop()
+{
+    // Never below the parent's own sizer.
+    if (depth_ <= 0)
+        return;
+    stack_[depth_--] = nullptr;
+    sizer_ = stack_[depth_];
+}
+
+wxWindow* ControlBuilder::Find(int id) const { return root_ ? root_->FindWindow(id) : nullptr; }
+
+void ControlBuilder::AddControlCell(wxWindow* control, int defaultProportion, long flags)
+{
+    const int proportion = nextProportion_ >= 0 ? nextProportion_ : defaultProportion;
+    nextProportion_ = -1;
+    if (sizer_ && control)
+        sizer_->Add(control, proportion, AcceptedFlags(sizer_, flags), border_);
+    last_ = control;
+}
+
+void ControlBuilder::AddSizerCell(wxSizer* sizer, int proportion, long flags, int border)
+{
+    if (sizer_)
+        sizer_->Add(sizer, proportion, AcceptedFlags(sizer_, flags), border);
+    Push(sizer);
+}
+
+ControlBuilder& ControlBuilder::StartRow(long flags, int proportion)
+{
+    if (mode_ != BuilderCreate)
+        return *this;
+    if (depth_ + 1 >= StackSize) {
+        ++refusedLevels_;
+        return *this;
+    }
+    AddSizerCell(new wxBoxSizer(wxHORIZONTAL), proportion, flags | CellAllSides, 0);
+    return *this;
+}
+
+ControlBuilder& ControlBuilder::StartColumn(long, int proportion)
+{
+    if (mode_ != BuilderCreate)
+        return *this;
+    if (depth_ + 1 >= StackSize) {
+        ++refusedLevels_;
+        return *this;
+    }
+    AddSizerCell(new wxBoxSizer(wxVERTICAL), proportion, CellExpandAll, 0);
+    return *this;
+}
+
+ControlBuilder& ControlBuilder::StartGrid(int columns, long flags)
+{
+    if (mode_ != BuilderCreate)
+        return *this;
+    if (depth_ + 1 >= StackSize) {
+        ++refusedLevels_;
+        return *this;
+    }
+    AddSizerCell(new wxFlexGridSizer(std::max(columns, 1), 0, 0), 0, flags | CellAllSides, 0);
+    return *this;
+}
+
+ControlBuilder& ControlBuilder::StartGroupBox(const wxString& title, int proportion)
+{
+    const int id = NextId();
+    if (mode_ != BuilderCreate) {
+        last_ = Find(id);
+        return *this;
+    }
+    if (depth_ + 1 >= StackSize || !parent_) {
+        ++refusedLevels_;
+        return *this;
+    }
+    auto* box = new wxStaticBox(parent_, id, title, wxDefaultPosition, wxDefaultSize, 0, "groupBox");
+    AddSizerCell(new wxStaticBoxSizer(box, wxVERTICAL), proportion, CellExpandAll, border_);
+    last_ = box;
+    return *this;
+}
+
+ControlBuilder& ControlBuilder::EndSizer()
+{
+    if (mode_ != BuilderCreate)
+        return *this;
+    if (refusedLevels_ > 0)
+        --refusedLevels_;
+    else
+        Pop();
+    return *this;
+}
+
+wxWindow* ControlBuilder::StartPage(const wxString& title, wxWindow* page)
+{
+    const int id = NextId();
+    if (mode_ != BuilderCreate) {
+        last_ = page ? page : Find(id);
+        return last_;
+    }
+    if (!parent_)
+        return nullptr;
+    if (!page)
+        page = new wxScrolledWindow();
+    if (!page->GetHandle()) {
+        // The page object has no window yet: create it in the notebook.
+        const wxSize size(-1, 200);
+        if (auto* scrolled = dynamic_cast<wxScrolledWindow*>(page))
+            scrolled->Create(parent_, id, wxDefaultPosition, size, wxTAB_TRAVERSAL, "panel");
+        else if (auto* panel = dynamic_cast<wxPanel*>(page))
+            panel->Create(parent_, id, wxDefaultPosition, size, wxTAB_TRAVERSAL, "panel");
+        else
+            page->Create(parent_, id, wxDefaultPosition, size, wxTAB_TRAVERSAL, "panel");
+        if (auto* book = dynamic_cast<wxBookCtrlBase*>(parent_))
+            book->AddPage(page, title, false);
+    }
+    wxBoxSizer* sizer = NewBoxSizer(wxVERTICAL, 250, 500);
+    page->SetSizer(sizer);
+    if (!Push(sizer)) {
+        // Too deep: the page still gets its sizer; EndPage goes back to the top one.
+        ++refusedLevels_;
+        sizer_ = sizer;
+    }
+    parent_ = page;
+    last_ = page;
+    return page;
+}
+
+void ControlBuilder::EndPage()
+{
+    if (mode_ != BuilderCreate)
+        return;
+    if (refusedLevels_ > 0) {
+        --refusedLevels_;
+        sizer_ = depth_ >= 0 ? stack_[depth_] : nullptr;
+    } else {
+        Pop();
+    }
+    if (parent_ && parent_->GetParent())
+        parent_ = parent_->GetParent();
+}
+
+ExtNotebook* ControlBuilder::AddNotebook()
+{
+    const int id = NextId();
+    if (mode_ != BuilderCreate) {
+        auto* found = dynamic_cast<ExtNotebook*>(Find(id));
+        last_ = found;
+        return found;
+    }
+    if (!parent_)
+        return nullptr;
+    auto* notebook = new ExtNotebook(parent_, id);
+    AddControlCell(notebook, 1, CellExpandTop);
+    parent_ = notebook;
+    return notebook;
+}
+
+void ControlBuilder::EndNotebook()
+{
+    if (mode_ == BuilderCreate && parent_ && parent_->GetParent())
+        parent_ = parent_->GetParent();
+}
+
+ControlBuilder& ControlBuilder::AddLabelWithFlags(const wxString& text, long style)
+{
+    if (text.empty())
+        return *this;
+    int id = wxID_ANY;
+    if (LabelIds) {
+        id = currentId_ + 1;
+        ++nextAutoId_;
+    }
+    if (mode_ != BuilderCreate || !parent_)
+        return *this;
+    auto* label =
+        new wxStaticText(parent_, id, text, wxDefaultPosition, wxDefaultSize, style, "staticText");
+    if (text.Contains(":"))
+        label->SetMinSize(wxSize(100, -1));
+    // Labels always take proportion 0 and leave an explicit proportion to their control.
+    if (sizer_)
+        sizer_->Add(label, 0, AcceptedFlags(sizer_, style | CellCentredVerticallyAll), border_);
+    return *this;
+}
+
+ControlBuilder& ControlBuilder::AddLabel(const wxString& text) { return AddLabelWithFlags(text, 0); }
+
+wxStaticText* ControlBuilder::AddStaticText(const wxString& text, bool centred)
+{
+    const int id = NextId();
+    if (mode_ != BuilderCreate) {
+        auto* found = dynamic_cast<wxStaticText*>(Find(id));
+        last_ = found;
+        return found;
+    }
+    if (!parent_)
+        return nullptr;
+    auto* label =
+        new wxStaticText(parent_, id, text, wxDefaultPosition, wxDefaultSize, 0, "staticText");
+    if (centred)
+        AddControlCell(label, 1, CellCentredAll);
+    else
+        AddControlCell(label, 0, CellCentredVerticallyAll);
+    return label;
+}
+
+void ControlBuilder::AddMessage(const wxString& text, bool centred) { AddStaticText(text, centred); }
+
+wxButton* ControlBuilder::AddButton(const wxString& label, long flags)
+{
+    const int id = NextId();
+    if (mode_ != BuilderCreate) {
+        auto* found = dynamic_cast<wxButton*>(Find(id));
+        last_ = found;
+        return found;
+    }
+    if (!parent_)
+        return nullptr;
+    auto* button = new wxButton(parent_, id, label, wxDefaultPosition, wxDefaultSize, 0,
+                                wxDefaultValidator, "button");
+    AddControlCell(button, 0, flags | CellAllSides);
+    return button;
+}
+
+ControlBuilder* ControlBuilder::AddBitmapButton(const wxBitmap& bitmap)
+{
+    const int id = NextId();
+    if (mode_ != BuilderCreate || !parent_)
+        return nullptr;
+    auto* button = new wxBitmapButton(parent_, id, bitmap, wxDefaultPosition, wxDefaultSize,
+                                      wxBU_AUTODRAW, wxDefaultValidator, "button");
+    button->SetWindowStyle(0);
+    AddControlCell(button, 0, CellCentredAll);
+    return this;
+}
+
+wxCheckBox* ControlBuilder::AddCheckBox(const wxString& label, const wxString& initialText)
+{
+    const int id = NextId();
+    if (mode_ != BuilderCreate) {
+        auto* found = dynamic_cast<wxCheckBox*>(Find(id));
+        last_ = found;
+        return found;
+    }
+    if (!parent_)
+        return nullptr;
+    auto* box = new wxCheckBox(parent_, id, label, wxDefaultPosition, wxDefaultSize, 0,
+                               wxDefaultValidator, "check");
+    box->SetValue(initialText == "true");
+    AddControlCell(box, 0, CellExpandAll);
+    return box;
+}
+
+int ControlBuilder::TakeLabelledId(const wxString& label)
+{
+    const int id = NextId();
+    AddLabelWithFlags(label, CellAlignRight);
+    return id;
+}
+
+wxTextCtrl* ControlBuilder::AddTextBox(const wxString& label, const wxString& text, int width)
+{
+    const int id = TakeLabelledId(label);
+    if (mode_ != BuilderCreate) {
+        auto* found = dynamic_cast<wxTextCtrl*>(Find(id));
+        last_ = found;
+        return found;
+    }
+    if (!parent_)
+        return nullptr;
+    const wxSize size = width > 0 ? wxSize(5 * width, -1) : wxDefaultSize;
+    auto* box = new wxTextCtrl(parent_, id, text, wxDefaultPosition, size, 0, wxDefaultValidator,
+                               "text");
+    AddControlCell(box, 0, CellExpandAll);
+    return box;
+}
+
+wxChoice* ControlBuilder::AddChoice(const wxString& label, const wxString& selectedText,
+                                    const wxArrayString& list)
+{
+    const int id = TakeLabelledId(label);
+    if (mode_ != BuilderCreate) {
+        auto* found = dynamic_cast<wxChoice*>(Find(id));
+        last_ = found;
+        return found;
+    }
+    if (!parent_)
+        return nullptr;
+    auto* choice = new wxChoice(parent_, id, wxDefaultPosition, wxDefaultSize, list, 0,
+                                wxDefaultValidator, "choice");
+    size_t longest = 12;
+    for (const wxString& entry : list)
+        longest = std::max(longest, entry.length());
+    choice->SetMinSize(wxSize(static_cast<int>(6 * longest + 28), -1));
+    const int selected = list.Index(selectedText, true);
+    if (selected != wxNOT_FOUND)
+        choice->SetSelection(selected);
+    AddControlCell(choice, 0, CellExpandAll);
+    return choice;
+}
+
+wxGrid* ControlBuilder::AddGrid(wxGrid*& grid)
+{
+    const int id = NextId();
+    if (mode_ != BuilderCreate || !parent_) {
+        last_ = grid;
+        return grid;
+    }
+    grid = new wxGrid(parent_, id, wxDefaultPosition, wxSize(100, 220), 0, "grid");
+    AddControlCell(grid, 1, CellExpandAll);
+    return grid;
+}
+
+wxWindow* ControlBuilder::AddWindow(wxWindow* window, long flags)
+{
+    if (mode_ == BuilderCreate)
+        AddControlCell(window, 1, flags);
+    return window;
+}
+
+ExtHtmlWindow* ControlBuilder::AddHtmlList(int sizeKind, const wxString& text)
+{
+    // Creation only: a read or write pass must not add windows to a finished layout.
+    if (mode_ != BuilderCreate || !parent_)
+        return nullptr;
+    static const wxSize sizes[] = {wxSize(200, 90), wxSize(400, 90), wxSize(400, 250)};
+    const wxSize size = sizes[std::clamp(sizeKind, 0, 2)];
+    auto* html =
+        new ExtHtmlWindow(parent_, wxID_ANY, wxDefaultPosition, size, 0, nullptr, "HtmlList");
+    html->SetPage(text);
+    html->SetMinSize(size);
+    AddControlCell(html, 1, CellExpandAll);
+    return html;
+}
+
+void ControlBuilder::AddValidationMark(int state)
+{
+    if (mode_ != BuilderCreate || !parent_)
+        return;
+    auto* mark = new ValidationMark(parent_, currentId_ + MarkIdOffset, state);
+    AddControlCell(mark, 0, CellCentredAll);
+}
+
+wxCheckBox* ControlBuilder::CheckBoxBool(const wxString& label, bool& variable)
+{
+    BoundValue value = BoundValue::Flag(&variable);
+    return CheckBoxBound(label, value);
+}
+
+wxTextCtrl* ControlBuilder::TextBoxInt(const wxString& label, int& variable, int width, int scale)
+{
+    BoundValue value = BoundValue::Int(&variable, scale);
+    return TextBoxBound(label, value, width);
+}
+
+wxChoice* ControlBuilder::ChoiceInt(const wxString& label, int& variable, const wxArrayString& list)
+{
+    BoundValue value = BoundValue::Int(&variable, 1);
+    return ChoiceBound(label, value, list);
+}
+
+wxCheckBox* ControlBuilder::CheckBoxBound(const wxString& label, BoundValue& value)
+{
+    if (mode_ == BuilderCreate)
+        return AddCheckBox(label, wxString::FromUTF8(value.ToText()));
+    wxCheckBox* box = AddCheckBox(label, wxString());
+    if (box && mode_ == BuilderRead)
+        value.FromBool(box->GetValue());
+    else if (box && mode_ == BuilderWrite)
+        box->SetValue(value.ToBool());
+    return box;
+}
+
+wxTextCtrl* ControlBuilder::TextBoxBound(const wxString& label, BoundValue& value, int width)
+{
+    if (mode_ == BuilderCreate)
+        return AddTextBox(label, wxString::FromUTF8(value.ToText()), width);
+    wxTextCtrl* box = AddTextBox(label, wxString(), width);
+    if (box && mode_ == BuilderRead)
+        value.FromText(box->GetValue().utf8_string());
+    else if (box && mode_ == BuilderWrite)
+        box->SetValue(wxString::FromUTF8(value.ToText()));
+    return box;
+}
+
+wxChoice* ControlBuilder::ChoiceBound(const wxString& label, BoundValue& value,
+                                      const wxArrayString& list)
+{
+    // An index outside the list (from a store, a script or a server) selects nothing.
+    const int index = value.ToInt();
+    const bool valid = index >= 0 && static_cast<size_t>(index) < list.size();
+    if (mode_ == BuilderCreate) {
+        wxChoice* choice = AddChoice(label, valid ? list[index] : wxString(), list);
+        if (choice)
+            choice->SetSelection(valid ? index : wxNOT_FOUND);
+        return choice;
+    }
+    wxChoice* choice = AddChoice(label, wxString(), list);
+    if (!choice)
+        return nullptr;
+    if (mode_ == BuilderRead) {
+        value.FromInt(choice->GetSelection());
+    } else if (mode_ == BuilderWrite) {
+        const bool inControl = index >= 0 && static_cast<unsigned>(index) < choice->GetCount();
+        choice->SetSelection(inControl ? index : wxNOT_FOUND);
+    }
+    return choice;
+}
