@@ -237,12 +237,6 @@ void WriteLines(const RequestLine (&lines)[N], const Request& request)
     }
 }
 
-Request MakeRequest(const std::string& hdlPath, const std::string& design, unsigned family,
-                    int dieCode, bool vhdl, int width, int depth, int handle)
-{
-    return Request{handle, hdlPath, design, family, dieCode, vhdl, width, depth};
-}
-
 // One request of any architecture: directory and infix tell them apart.
 void WriteMemoryRequest(const CoreParams& record, const char* directory, const char* infix,
                         const std::string& name, int width, int depth)
@@ -259,8 +253,7 @@ void WriteMemoryRequest(const CoreParams& record, const char* directory, const c
     switch (family) {
     case 12:
         design += "_br_lsram";
-        WriteLines(kBrontal,
-                   MakeRequest(directory + design, design, family, record.DIE_SIZE, vhdl, width, depth, handle));
+        WriteLines(kBrontal, Request{handle, directory + design, design, family, record.DIE_SIZE, vhdl, width, depth});
         break;
     case 19:
     case 24:
@@ -304,7 +297,7 @@ void WriteDecmMemoryFile(CoreParams record, const std::string& name, int width, 
 void WriteLsramOptions(const std::string& hdlPath, const std::string& design, unsigned family,
                        int dieCode, bool vhdl, int width, int depth, int request)
 {
-    const Request r = MakeRequest(hdlPath, design, family, dieCode, vhdl, width, depth, request);
+    const Request r{request, hdlPath, design, family, dieCode, vhdl, width, depth};
     WriteLines(kNewFamilyHead, r);
     WriteLines(kLsramBody, r);
 }
@@ -312,7 +305,7 @@ void WriteLsramOptions(const std::string& hdlPath, const std::string& design, un
 void WriteUramOptions(const std::string& hdlPath, const std::string& design, unsigned family,
                       int dieCode, bool vhdl, int width, int depth, int request)
 {
-    const Request r = MakeRequest(hdlPath, design, family, dieCode, vhdl, width, depth, request);
+    const Request r{request, hdlPath, design, family, dieCode, vhdl, width, depth};
     WriteLines(kNewFamilyHead, r);
     WriteLines(kUramBody, r);
 }
