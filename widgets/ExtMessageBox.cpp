@@ -2,11 +2,11 @@
 
 #include <cstdio>
 #include <utility>
-#include <wx/bmpbuttn.h>
+#include <wx/bitmap.h>
 #include <wx/button.h>
-#include <wx/sizer.h>
 #include <wx/stattext.h>
 
+#include "framework/ControlBuilder.h"
 #include "framework/OptionStore.h"
 #include "widgets/ProgramBitmaps.h"
 
@@ -24,7 +24,6 @@ constexpr int InformationBit = 0x800;
 constexpr int HelpBit = 0x20000000;
 constexpr int KeepGoingBit = 0x40000000;
 
-constexpr int Border = 5;
 constexpr int MinimumWidth = 400;
 
 // Buttons in the order they stand in the row.
@@ -68,28 +67,15 @@ const char* const ValidationWarningLines[] = {
     "configuration will be used.",
 };
 
-// The sizer the dialog lays out in; the message row stretches across it.
-wxSizer* RootSizer(wxDialog* box)
-{
-    auto* root = new wxBoxSizer(wxVERTICAL);
-    root->SetMinSize(250, 100);
-    box->SetSizer(root);
-    return root;
-}
+// Row flags of the layout: the message row stretches, the button row is centred.
+constexpr long StretchRow = wxEXPAND;
+constexpr long CentredRow = wxALIGN_CENTER_VERTICAL | wxALIGN_CENTER_HORIZONTAL;
 
-// A text shown as it is: '&' in outside text is no mnemonic.
-void AddText(wxDialog* box, wxSizer* row, const wxString& text)
+// Places the text as it is: '&' in outside text is no mnemonic.
+void AddText(ControlBuilder& builder, const wxString& text)
 {
-    auto* label = new wxStaticText(box, wxID_ANY, wxString());
-    label->SetLabelText(text);
-    row->Add(label, 1, wxALIGN_CENTER_VERTICAL | wxALIGN_CENTER_HORIZONTAL | wxALL, Border);
-}
-
-wxButton* AddButton(wxDialog* box, wxSizer* row, int id, const wxString& label)
-{
-    auto* button = new wxButton(box, id, label);
-    row->Add(button, 0, wxALIGN_CENTER_VERTICAL | wxALIGN_CENTER_HORIZONTAL | wxALL, Border);
-    return button;
+    if (wxStaticText* label = builder.AddStaticText(text, true))
+        label->SetLabelText(text);
 }
 
 int ShowDialog(const wxString& text, const wxString& caption, int style)
@@ -131,47 +117,47 @@ ExtMessageBox::ExtMessageBox(const wxString&, const wxString& caption, long wind
 void ExtMessageBox::LayoutMessage(const wxString& text, int style)
 {
     Style = style;
-    wxSizer* root = RootSizer(this);
+    ControlBuilder builder(this, BuilderCreate);
 
-    auto* message = new wxBoxSizer(wxHORIZONTAL);
-    root->Add(message, 0, wxEXPAND | wxALL, 0);
+    builder.StartRow(StretchRow, 0);
     if (const wxBitmap* icon = IconFor(style)) {
-        // A picture, not a control: borderless and never focused.
-        auto* button = new wxBitmapButton(this, wxID_ANY, *icon, wxDefaultPosition,
-                                          wxDefaultSize, wxBORDER_NONE);
-        button->SetCanFocus(false);
-        message->Add(button, 0, wxALIGN_CENTER_VERTICAL | wxALIGN_CENTER_HORIZONTAL | wxALL,
-                     Border);
+        builder.AddBitmapButton(*icon);
+        // A picture, not a control: Enter must reach the focused button.
+        if (wxWindow* picture = builder.LastControl())
+            picture->SetCanFocus(false);
     }
-    AddText(this, message, text);
+    AddText(builder, text);
+    builder.EndSizer();
 
-    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    root->Add(buttons, 0, wxALIGN_CENTER_VERTICAL | wxALIGN_CENTER_HORIZONTAL | wxALL, 0);
+    builder.StartRow(CentredRow, 0);
     for (const ButtonRow& row : Buttons) {
         if (!(style & row.bits))
             continue;
-        wxButton* button = AddButton(this, buttons, row.id, row.label);
-        if (row.takesFocus)
+        wxButton* button = builder.SetNextId(row.id).AddButton(row.label, CentredRow);
+        if (button && row.takesFocus)
             button->SetFocus();
     }
+    builder.EndSizer();
     Fit();
 }
 
 void ExtMessageBox::LayoutValidationWarning()
 {
     Style = CancelBit;  // so Esc answers Cancel
-    wxSizer* root = RootSizer(this);
+    ControlBuilder builder(this, BuilderCreate);
 
     wxString text;
     for (const char* line : ValidationWarningLines)
         text += (text.empty() ? "" : "\n") + wxString(line);
-    auto* message = new wxBoxSizer(wxHORIZONTAL);
-    root->Add(message, 0, wxEXPAND | wxALL, 0);
-    AddText(this, message, text);
+    builder.StartRow(StretchRow, 0);
+    builder.AddMessage(text, true);
+    builder.EndSizer();
 
-    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    root->Add(buttons, 1, wxALIGN_CENTER_VERTICAL | wxALIGN_CENTER_HORIZONTAL | wxALL, 0);
-    AddButton(this, buttons, wxID_CANCEL, "OK")->SetFocus();
+    // Its one button says "OK" and answers Cancel.
+    builder.StartRow(CentredRow, 1);
+    if (wxButton* ok = builder.SetNextId(wxID_CANCEL).AddButton("OK", CentredRow))
+        ok->SetFocus();
+    builder.EndSizer();
     Fit();
 }
 

@@ -1,0 +1,256 @@
+// The message box on a display: its buttons and icon per style, and what
+// Enter, Esc and the close box answer while the modal loop runs.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+#include <wx/bmpbuttn.h>
+#include <wx/button.h>
+#include <wx/image.h>
+#include <wx/stattext.h>
+#include <wx/timer.h>
+#include <wx/uiaction.h>
+
+#include "widgets/ExtMessageBox.h"
+#include "widgets/ProgramBitmaps.h"
+
+namespace {
+
+using Step = std::function<void(ExtMessageBox&)>;
+
+// The open modal message box, if any.
+ExtMessageBox* OpenBox()
+{
+    for (wxWindow* window : wxTopLevelWindows) {
+        auto* box = dynamic_cast<ExtMessageBox*>(window);
+        if (box && box->IsModal() && box->IsShown())
+            return box;
+    }
+    return nullptr;
+}
+
+// Runs one step per tick on the open box; ends the box itself (answer -1)
+// when it is still open long after the last step, so no test can hang.
+class BoxDriver : public wxTimer {
+public:
+    explicit BoxDriver(std::vector<Step> steps) : steps_(std::move(steps)) { Start(100); }
+
+    void Notify() override
+    {
+        ExtMessageBox* box = OpenBox();
+        if (!box)
+            return;
+        if (next_ < steps_.size()) {
+            steps_[next_++](*box);
+        } else if (++idleTicks_ > 50) {
+            ADD_FAILURE() << "the box stayed open; ended by the test";
+            box->EndModal(-1);
+        }
+    }
+
+private:
+    std::vector<Step> steps_;
+    size_t next_ = 0;
+    int idleTicks_ = 0;
+};
+
+int ShowAndDrive(const wxString& text, int style, std::vector<Step> steps)
+{
+    BoxDriver driver(std::move(steps));
+    return ShowMessageBox(text, "Initialisation", style, nullptr, -1, -1);
+}
+
+int ValidationWarningAndDrive(std::vector<Step> steps)
+{
+    BoxDriver driver(std::move(steps));
+    ExtMessageBox box("", "Validation", ValidationBoxWindowStyle, nullptr, -1, -1);
+    box.LayoutValidationWarning();
+    return box.ShowModal();
+}
+
+// Keys go to the box through the X server, as a user's would.
+Step Press(int key)
+{
+    return [key](ExtMessageBox& box) {
+        box.Raise();
+        wxUIActionSimulator().Char(key);
+    };
+}
+const Step CloseBox = [](ExtMessageBox& box) { box.Close(); };
+const Step Wait = [](ExtMessageBox&) {};
+Step Click(int id)
+{
+    return [id](ExtMessageBox& box) {
+        wxCommandEvent click(wxEVT_BUTTON, id);
+        click.SetEventObject(box.FindWindow(id));
+        box.FindWindow(id)->GetEventHandler()->ProcessEvent(click);
+    };
+}
+
+class ExtMessageBoxGui : public testing::Test {
+protected:
+    static void SetUpTestSuite() { LoadProgramBitmaps(); }
+};
+
+bool SamePicture(const wxBitmap& a, const wxBitmap& b)
+{
+    const wxImage ia = a.ConvertToImage();
+    const wxImage ib = b.ConvertToImage();
+    return ia.GetSize() == ib.GetSize() &&
+           std::equal(ia.GetData(), ia.GetData() + ia.GetWidth() * ia.GetHeight() * 3,
+                      ib.GetData());
+}
+
+struct LayoutCase {
+    int style;
+    std::vector<int> buttons;  // ids, left to right
+    const wxBitmap* icon;
+    int focused;  // 0: no button has the focus
+};
+
+TEST_F(ExtMessageBoxGui, ButtonsIconAndFocusFollowStyle)
+{
+    const LayoutCase cases[] = {
+        {0x104, {wxID_OK}, &WarningIconBitmap, wxID_OK},
+        {0x204, {wxID_OK}, &ErrorIconBitmap, wxID_OK},
+        {0x200 | 0x400 | 0x4, {wxID_OK}, &QuestionIconBitmap, wxID_OK},
+        {0x800 | 0x100 | 0x200 | 0x10, {wxID_CANCEL}, &InformationIconBitmap, 0},
+        {0x2 | 0x4 | 0x10 | 0x20000000 | 0x40000000,
+         {wxID_OK, MessageBoxHelpId, wxID_YES, wxID_NO, wxID_CANCEL, MessageBoxKeepGoingId},
+         nullptr, wxID_YES},
+        {0, {}, nullptr, 0},
+    };
+    const int allIds[] = {wxID_OK, wxID_YES, wxID_NO, wxID_CANCEL, MessageBoxHelpId,
+                          MessageBoxKeepGoingId};
+    for (const LayoutCase& c : cases) {
+        SCOPED_TRACE(wxString::Format("style %#x", c.style).utf8_string());
+        const Step inspect = [&c, &allIds](ExtMessageBox& box) {
+            EXPECT_EQ(box.Style, c.style);
+            EXPECT_GE(box.GetSize().x, 400);
+            int lastX = -1;
+            for (int id : c.buttons) {
+                auto* button = dynamic_cast<wxButton*>(box.FindWindow(id));
+                ASSERT_NE(button, nullptr) << id;
+                EXPECT_GT(button->GetPosition().x, lastX) << id;
+                lastX = button->GetPosition().x;
+            }
+            size_t buttonCount = 0;
+            for (int id : allIds)
+                buttonCount += box.FindWindow(id) != nullptr;
+            EXPECT_EQ(buttonCount, c.buttons.size());
+
+            wxBitmapButton* picture = nullptr;
+            for (wxWindow* child : box.GetChildren()) {
+                if (auto* b = dynamic_cast<wxBitmapButton*>(child))
+                    picture = b;
+            }
+            if (c.icon) {
+                ASSERT_NE(picture, nullptr);
+                EXPECT_TRUE(SamePicture(picture->GetBitmap(), *c.icon));
+            } else {
+                EXPECT_EQ(picture, nullptr);
+            }
+            wxWindow* focus = wxWindow::FindFocus();
+            if (c.focused != 0) {
+                EXPECT_EQ(focus ? focus->GetId() : 0, c.focused);
+            } else if (picture) {
+                EXPECT_NE(focus, picture);
+            }
+        };
+        EXPECT_EQ(ShowAndDrive("Could not set X to \"y\"", c.style, {inspect, CloseBox}),
+                  wxID_CANCEL);
+    }
+}
+
+TEST_F(ExtMessageBoxGui, ShowsOutsideTextAsItIs)
+{
+    const wxString text = "Could not set N to \"a&b %s\"";
+    const Step inspect = [&text](ExtMessageBox& box) {
+        bool found = false;
+        for (wxWindow* child : box.GetChildren()) {
+            if (auto* label = dynamic_cast<wxStaticText*>(child))
+                found = found || label->GetLabelText() == text;
+        }
+        EXPECT_TRUE(found);
+    };
+    EXPECT_EQ(ShowAndDrive(text, 0x104, {inspect, Click(wxID_OK)}), wxID_OK);
+}
+
+TEST_F(ExtMessageBoxGui, WidensForLongText)
+{
+    const Step inspect = [](ExtMessageBox& box) { EXPECT_GT(box.GetSize().x, 600); };
+    EXPECT_EQ(ShowAndDrive(wxString('W', 80), 0x104, {inspect, Click(wxID_OK)}), wxID_OK);
+}
+
+struct AnswerCase {
+    const char* what;
+    int style;
+    std::vector<Step> steps;
+    int expected;
+};
+
+TEST_F(ExtMessageBoxGui, KeysButtonsAndCloseBoxAnswer)
+{
+    const AnswerCase cases[] = {
+        {"OK button", 0x104, {Click(wxID_OK)}, wxID_OK},
+        {"Enter on OK", 0x104, {Press(WXK_RETURN)}, wxID_OK},
+        {"Esc without Cancel presses OK", 0x104, {Press(WXK_ESCAPE)}, wxID_OK},
+        {"close box", 0x104, {CloseBox}, wxID_CANCEL},
+        {"Esc with Cancel and No", 0x10 | 0x8 | 0x4, {Press(WXK_ESCAPE)}, wxID_CANCEL},
+        {"Esc with Yes/No", 0x2 | 0x8, {Press(WXK_ESCAPE)}, wxID_NO},
+        {"Enter on Yes", 0x2 | 0x8 | 0x4, {Press(WXK_RETURN)}, wxID_YES},
+        {"Cancel button", 0x14, {Click(wxID_CANCEL)}, wxID_CANCEL},
+        {"Keep Going", 0x40000000, {Click(MessageBoxKeepGoingId)}, MessageBoxKeepGoingId},
+        {"Help", 0x20000004, {Click(MessageBoxHelpId)}, MessageBoxHelpId},
+        {"Esc in a box without buttons, then close box", 0x100, {Press(WXK_ESCAPE), Wait, Wait, CloseBox},
+         wxID_CANCEL},
+    };
+    for (const AnswerCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(ShowAndDrive("Could not set X to \"y\"", c.style, c.steps), c.expected);
+    }
+}
+
+TEST_F(ExtMessageBoxGui, ValidationWarningAnswersCancelWhateverEndsIt)
+{
+    const Step inspect = [](ExtMessageBox& box) {
+        EXPECT_EQ(box.GetTitle(), "Validation");
+        EXPECT_FALSE(box.HasFlag(wxCLOSE_BOX));
+        auto* ok = dynamic_cast<wxButton*>(box.FindWindow(wxID_CANCEL));
+        ASSERT_NE(ok, nullptr);
+        EXPECT_EQ(ok->GetLabel(), "OK");
+        EXPECT_EQ(wxWindow::FindFocus(), ok);
+        EXPECT_EQ(box.FindWindow(wxID_OK), nullptr);
+        for (wxWindow* child : box.GetChildren())
+            EXPECT_EQ(dynamic_cast<wxBitmapButton*>(child), nullptr);
+        bool found = false;
+        for (wxWindow* child : box.GetChildren()) {
+            if (auto* label = dynamic_cast<wxStaticText*>(child))
+                found = found || label->GetLabel() ==
+                                     "There are validation warnings shown by the\n"
+                                     "exclamation mark icons.  You will need to \n"
+                                     "correct these to save the configuration\n"
+                                     "parameters. Otherwise the last valid saved\n"
+                                     "configuration will be used.";
+        }
+        EXPECT_TRUE(found);
+    };
+    EXPECT_EQ(ValidationWarningAndDrive({inspect, Click(wxID_CANCEL)}), wxID_CANCEL);
+    EXPECT_EQ(ValidationWarningAndDrive({Press(WXK_ESCAPE)}), wxID_CANCEL);
+    EXPECT_EQ(ValidationWarningAndDrive({Press(WXK_RETURN)}), wxID_CANCEL);
+    EXPECT_EQ(ValidationWarningAndDrive({CloseBox}), wxID_CANCEL);
+}
+
+TEST_F(ExtMessageBoxGui, HasNoParentWindow)
+{
+    const Step inspect = [](ExtMessageBox& box) {
+        EXPECT_EQ(box.GetParent(), nullptr);
+        EXPECT_TRUE(box.HasFlag(wxDIALOG_NO_PARENT));
+        EXPECT_TRUE(box.HasFlag(wxCLOSE_BOX));
+        EXPECT_TRUE(box.HasFlag(wxRESIZE_BORDER));
+        EXPECT_EQ(box.GetName(), "dialog");
+    };
+    EXPECT_EQ(ShowAndDrive("x", 0x104, {inspect, Click(wxID_OK)}), wxID_OK);
+}
+
+}  // namespace
