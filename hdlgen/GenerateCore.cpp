@@ -1,6 +1,7 @@
 #include "hdlgen/GenerateCore.h"
 
 #include <climits>
+#include <cstring>
 #include <string>
 
 #include "hdlgen/ConstCoefArray.h"
@@ -24,6 +25,12 @@ struct RateStep {
     const char* directory;
     bool emptyEntityForReloadable;  // interpolating and decimating write WriteEmptyConstArray
 };
+
+// The coefficient input's path, read within its field.
+std::string CoefFilePath(const CoreParams& p)
+{
+    return std::string(p.COEF_FILE, strnlen(p.COEF_FILE, sizeof p.COEF_FILE));
+}
 
 std::string ArrayPath(const char* directory)
 {
@@ -74,7 +81,7 @@ int MultiRateStep(int architecture)
         GeneratorMessage("TAPS %u ratio %d physical taps %d\n", p.TAPS, ratio,
                          PhysicalTaps(ClampToInt(p.TAPS), ratio));
     }
-    OutputFileHandle input = OpenOutputFile(p.COEF_FILE, "r");
+    OutputFileHandle input = OpenOutputFile(CoefFilePath(p).c_str(), "r");
     if (input == 0)
         return 1;
     OutputFileHandle array = OpenOutputFile(ArrayPath(directories[architecture - 2]).c_str(), "w");
@@ -94,7 +101,7 @@ int MultiRateStep(int architecture)
 int EnumeratedStepIn(const char* directory)
 {
     const CoreParams& p = TheCoreParams;
-    OutputFileHandle input = OpenOutputFile(p.COEF_FILE, "r");
+    OutputFileHandle input = OpenOutputFile(CoefFilePath(p).c_str(), "r");
     if (input == 0)
         return 1;
     OutputFileHandle array = OpenOutputFile(ArrayPath(directory).c_str(), "w");
