@@ -1,0 +1,294 @@
+// The control builder's three modes on one layout, its sizes, ids and limits.
+#include "framework/BoundValue.h"
+#include "framework/ControlBuilder.h"
+#include "framework/ValidationMark.h"
+#include "widgets/ExtHtmlWindow.h"
+#include "widgets/ExtNotebook.h"
+
+#include <gtest/gtest.h>
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/frame.h>
+#include <wx/panel.h>
+#include <wx/sizer.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+namespace {
+
+struct Variables {
+    int taps = 16;
+    int clock = 2500;  // shown in thousands
+    int type = 1;
+    bool isSigned = true;
+};
+
+wxArrayString TypeList()
+{
+    wxArrayString list;
+    for (const char* entry : {"Single Rate", "Interpolation", "Decimation"})
+        list.Add(entry);
+    return list;
+}
+
+// One layout for every mode; automatic ids mix with explicit ones.
+void PageLayout(ControlBuilder& b, Variables& v, wxWindow* page)
+{
+    b.StartPage("Configuration", page);
+    b.StartGroupBox("Filter", 0);
+    b.AddStaticText("Filter settings", false);
+    b.SetNextId(2201).TextBoxInt("Number of Taps : ", v.taps, 10, 1);
+    b.AddValidationMark(0);
+    b.StartGrid(2, 0);
+    b.SetNextId(2202).TextBoxInt("Clock (MHz) : ", v.clock, 8, 1000);
+    b.EndSizer();
+    b.EndSizer();
+    b.StartGroupBox("More", 1);
+    b.ChoiceInt("Filter Type", v.type, TypeList());
+    b.CheckBoxBool("Signed", v.isSigned);
+    b.EndSizer();
+    b.EndPage();
+}
+
+class BuilderTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        frame = new wxFrame(nullptr, wxID_ANY, "builder");
+        ControlBuilder b(frame, BuilderCreate);
+        notebook = b.AddNotebook();
+        page = new wxPanel();
+        PageLayout(b, vars, page);
+        b.EndNotebook();
+    }
+    void TearDown() override { delete frame; }
+
+    wxTextCtrl* Text(int id) { return dynamic_cast<wxTextCtrl*>(frame->FindWindow(id)); }
+    // The same calls as in SetUp, so that automatic ids count alike.
+    void Run(int mode)
+    {
+        ControlBuilder b(frame, mode);
+        EXPECT_EQ(b.AddNotebook(), notebook);
+        PageLayout(b, vars, page);
+        b.EndNotebook();
+    }
+
+    wxFrame* frame = nullptr;
+    ExtNotebook* notebook = nullptr;
+    wxPanel* page = nullptr;
+    Variables vars;
+};
+
+TEST_F(BuilderTest, CreateModeShowsTheVariables)
+{
+    ASSERT_EQ(notebook->GetPageCount(), 1u);
+    EXPECT_EQ(notebook->GetPage(0), page);
+    EXPECT_EQ(notebook->GetPageText(0), "Configuration");
+    EXPECT_EQ(notebook->GetId(), 3000);
+    EXPECT_EQ(page->GetId(), 3001);
+    EXPECT_EQ(page->GetName(), "panel");
+    ASSERT_TRUE(Text(2201));
+    EXPECT_EQ(Text(2201)->GetValue(), "16");
+    EXPECT_EQ(Text(2202)->GetValue(), "2.5");
+    EXPECT_TRUE(dynamic_cast<ValidationMark*>(frame->FindWindow(2201 + 999)));
+    auto* box = dynamic_cast<wxStaticBox*>(frame->FindWindow(3002));
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->GetLabel(), "Filter");
+    auto* choice = dynamic_cast<wxChoice*>(frame->FindWindow(3005));
+    ASSERT_TRUE(choice);
+    EXPECT_EQ(choice->GetSelection(), 1);
+    auto* check = dynamic_cast<wxCheckBox*>(frame->FindWindow(3006));
+    ASSERT_TRUE(check);
+    EXPECT_TRUE(check->GetValue());
+}
+
+TEST_F(BuilderTest, ReadModeFindsEveryControlAgainAndReadsIt)
+{
+    Text(2201)->ChangeValue("64");
+    Text(2202)->ChangeValue("3.75");
+    dynamic_cast<wxChoice*>(frame->FindWindow(3005))->SetSelection(2);
+    dynamic_cast<wxCheckBox*>(frame->FindWindow(3006))->SetValue(false);
+    Run(BuilderRead);
+    EXPECT_EQ(vars.taps, 64);
+    EXPECT_EQ(vars.clock, 3750);
+    EXPECT_EQ(vars.type, 2);
+    EXPECT_FALSE(vars.isSigned);
+
+    Text(2202)->ChangeValue("1.0009");
+    Run(BuilderRead);
+    EXPECT_EQ(vars.clock, 1000);
+}
+
+TEST_F(BuilderTest, WriteModeShowsChangedVariablesAndCreatesNothing)
+{
+    const size_t children = page->GetChildren().size();
+    vars = {120, 8200, 0, false};
+    Run(BuilderWrite);
+    EXPECT_EQ(Text(2201)->GetValue(), "120");
+    EXPECT_EQ(Text(2202)->GetValue(), "8.2");
+    EXPECT_EQ(dynamic_cast<wxChoice*>(frame->FindWindow(3005))->GetSelection(), 0);
+    EXPECT_FALSE(dynamic_cast<wxCheckBox*>(frame->FindWindow(3006))->GetValue());
+    EXPECT_EQ(page->GetChildren().size(), children);
+    EXPECT_EQ(notebook->GetPageCount(), 1u);
+}
+
+TEST_F(BuilderTest, ChoiceIndexOutsideTheListSelectsNothing)
+{
+    for (int bad : {3, -1, 1000000}) {
+        vars.type = bad;
+        Run(BuilderWrite);
+        auto* choice = dynamic_cast<wxChoice*>(frame->FindWindow(3005));
+        EXPECT_EQ(choice->GetSelection(), wxNOT_FOUND) << bad;
+        Run(BuilderRead);
+        EXPECT_EQ(vars.type, -1);
+    }
+}
+
+TEST_F(BuilderTest, WrittenTextBoxReportsAChangeButCheckBoxDoesNot)
+{
+    int textEvents = 0, checkEvents = 0;
+    page->Bind(wxEVT_TEXT, [&](wxCommandEvent&) { ++textEvents; });
+    page->Bind(wxEVT_CHECKBOX, [&](wxCommandEvent&) { ++checkEvents; });
+    vars.isSigned = false;
+    vars.taps = 3;
+    Run(BuilderWrite);
+    EXPECT_GT(textEvents, 0);
+    EXPECT_EQ(checkEvents, 0);
+}
+
+class BuilderOnPanel : public testing::Test {
+protected:
+    void SetUp() override { frame = new wxFrame(nullptr, wxID_ANY, "builder"); }
+    void TearDown() override { delete frame; }
+    wxFrame* frame = nullptr;
+};
+
+TEST_F(BuilderOnPanel, ChoiceWidthFollowsTheLongestEntry)
+{
+    ControlBuilder b(frame, BuilderCreate);
+    wxArrayString shortList, longList;
+    shortList.Add("Brontal");
+    shortList.Add("Quellon2");
+    longList.Add("a");
+    longList.Add(wxString('x', 20));
+    EXPECT_EQ(b.AddChoice("", "Quellon2", shortList)->GetMinSize().x, 100);
+    EXPECT_EQ(b.AddChoice("", "none of them", longList)->GetMinSize().x, 148);
+    EXPECT_EQ(dynamic_cast<wxChoice*>(b.LastControl())->GetSelection(), wxNOT_FOUND);
+}
+
+TEST_F(BuilderOnPanel, TextBoxWidthAndLabelWidths)
+{
+    ControlBuilder b(frame, BuilderCreate);
+    int value = 2500;
+    wxTextCtrl* text = b.TextBoxInt("Number of Taps : ", value, 10, 1);
+    EXPECT_EQ(text->GetSize().x, 50);
+    b.AddLabel("Unsigned");
+    int labelled = 0, plain = 0;
+    for (wxWindow* child : frame->GetChildren()) {
+        auto* label = dynamic_cast<wxStaticText*>(child);
+        if (label && label->GetLabel() == "Number of Taps : ") {
+            EXPECT_EQ(label->GetMinSize().x, 100);
+            ++labelled;
+        } else if (label && label->GetLabel() == "Unsigned") {
+            EXPECT_NE(label->GetMinSize().x, 100);
+            ++plain;
+        }
+    }
+    EXPECT_EQ(labelled, 1);
+    EXPECT_EQ(plain, 1);
+}
+
+TEST_F(BuilderOnPanel, LabelIdsGiveLabelsTheNextIdInEveryMode)
+{
+    int a = 1, b2 = 2;
+    auto layout = [&](ControlBuilder& b) {
+        b.LabelIds = true;
+        b.SetNextId(2224).TextBoxInt("Taps : ", a, 5, 1);
+        // The label of an explicit id also advances the automatic counter.
+        b.TextBoxInt("Other", b2, 5, 1);
+        b.LabelIds = false;
+        return b.AddButton("after");
+    };
+    ControlBuilder create(frame, BuilderCreate);
+    wxButton* created = layout(create);
+    EXPECT_TRUE(dynamic_cast<wxTextCtrl*>(frame->FindWindow(2224)));
+    auto* label = dynamic_cast<wxStaticText*>(frame->FindWindow(2225));
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->GetLabel(), "Taps : ");
+    EXPECT_TRUE(dynamic_cast<wxTextCtrl*>(frame->FindWindow(3001)));
+    EXPECT_TRUE(dynamic_cast<wxStaticText*>(frame->FindWindow(3002)));
+    EXPECT_EQ(created->GetId(), 3003);
+    ControlBuilder read(frame, BuilderRead);
+    EXPECT_EQ(layout(read), created);
+}
+
+TEST_F(BuilderOnPanel, NestingBeyondTheStackIsRefusedAndStaysBalanced)
+{
+    ControlBuilder b(frame, BuilderCreate);
+    wxSizer* top = frame->GetSizer();
+    ASSERT_TRUE(top);
+    for (int i = 0; i < 40; ++i)
+        b.StartRow(0, 0);
+    wxButton* deep = b.AddButton("deep");
+    ASSERT_TRUE(deep->GetContainingSizer());
+    b.StartGroupBox("deeper", 0);  // refused too, but still takes its id
+    b.EndSizer();
+    for (int i = 0; i < 40; ++i)
+        b.EndSizer();
+    for (int i = 0; i < 5; ++i)
+        b.EndSizer();  // more ends than starts: stays at the window's own sizer
+    wxButton* after = b.AddButton("after");
+    EXPECT_EQ(after->GetContainingSizer(), top);
+    EXPECT_EQ(after->GetId(), 3002);
+}
+
+TEST_F(BuilderOnPanel, FlagsTheLibraryRejectsAreDropped)
+{
+    // Alignment along a box sizer's own direction and alignment with expansion
+    // would raise library assertions, which fail this test.
+    ControlBuilder b(frame, BuilderCreate);
+    b.StartColumn(0, 1);
+    b.AddStaticText("vertically centred in a column", false);
+    b.AddValidationMark(0);
+    b.StartRow(wxALIGN_RIGHT, 0);
+    b.AddButton("OK", wxALIGN_CENTER);
+    b.AddStaticText("centred", true);
+    b.AddLabelWithFlags("Label : ", CellAlignRight);
+    b.AddWindow(new wxPanel(frame), wxALIGN_BOTTOM | wxEXPAND);
+    b.EndSizer();
+    b.StartGrid(2, wxALIGN_CENTER_VERTICAL);
+    b.AddLabelWithFlags("Grid : ", CellAlignRight);
+    b.AddWindow(new wxPanel(frame), wxEXPAND | wxALIGN_CENTER);
+    b.EndSizer();
+    b.EndSizer();
+    frame->Layout();
+    SUCCEED();
+}
+
+TEST_F(BuilderOnPanel, HtmlListIsMadeInCreateModeOnly)
+{
+    ControlBuilder create(frame, BuilderCreate);
+    ExtHtmlWindow* html = create.AddHtmlList(1, "<b>text</b>");
+    ASSERT_TRUE(html);
+    EXPECT_EQ(html->GetMinSize(), wxSize(400, 90));
+    EXPECT_EQ(html->GetName(), "HtmlList");
+    EXPECT_TRUE(html->HasFlag(wxBORDER_SUNKEN));
+    EXPECT_EQ(create.AddHtmlList(7, "")->GetMinSize(), wxSize(400, 250));
+    const size_t children = frame->GetChildren().size();
+    ControlBuilder read(frame, BuilderRead);
+    EXPECT_EQ(read.AddHtmlList(0, "x"), nullptr);
+    EXPECT_EQ(frame->GetChildren().size(), children);
+}
+
+TEST_F(BuilderOnPanel, ExplicitIdsOfZeroOrLessCountAsNone)
+{
+    ControlBuilder b(frame, BuilderCreate);
+    EXPECT_EQ(b.SetNextId(0).AddButton("a")->GetId(), 3000);
+    EXPECT_EQ(b.SetNextId(-4).AddButton("b")->GetId(), 3001);
+    EXPECT_EQ(b.SetNextId(5100).AddButton("OK")->GetId(), 5100);
+    EXPECT_EQ(b.AddButton("c")->GetId(), 3002);
+}
+
+}  // namespace
