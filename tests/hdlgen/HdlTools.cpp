@@ -73,6 +73,22 @@ ToolResult AnalyseVhdl(const std::vector<std::string>& files)
     return Run(command);
 }
 
+ToolResult ElaborateVhdl(const std::vector<std::string>& files, const std::string& top,
+                         const std::vector<std::string>& generics)
+{
+    TempDir dir;
+    if (dir.Path().empty())
+        return {false, "no temporary directory\n"};
+    std::string options = "--std=08 --workdir=" + Quote(dir.Path());
+    std::string command = "ghdl -a " + options;
+    for (const std::string& file : files)
+        command += " " + Quote(std::filesystem::absolute(file).string());
+    command += " && ghdl --elab-run " + options + " " + Quote(top);
+    for (const std::string& generic : generics)
+        command += " " + Quote("-g" + generic);
+    return Run(command + " --stop-time=1ns");
+}
+
 ToolResult CompileVerilog(const std::vector<VerilogBody>& bodies)
 {
     TempDir dir;

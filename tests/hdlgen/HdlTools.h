@@ -15,6 +15,12 @@ struct ToolResult {
 // Analyses the files (native paths) with "ghdl -a --std=08" in one run.
 ToolResult AnalyseVhdl(const std::vector<std::string>& files);
 
+// Analyses the files, then elaborates and runs `top` for 1 ns with the
+// generics given as "NAME=value": bit-string lengths and array indices that
+// do not fit the generics fail here, not in plain analysis.
+ToolResult ElaborateVhdl(const std::vector<std::string>& files, const std::string& top,
+                         const std::vector<std::string>& generics);
+
 // A Verilog file that is a bare list of items (assignments or parameters) and
 // the declarations the module around it needs (e.g. the coefficient array).
 struct VerilogBody {

@@ -113,6 +113,36 @@ TEST_F(HdlValidityTest, EveryGeneratedFileAnalysesAndCompiles)
     EXPECT_TRUE(iverilog.ok) << iverilog.log;
 }
 
+// With generics that match the text, every bit string has the element's
+// width and every index lies in the array (radix 2 with short digits included).
+TEST_F(HdlValidityTest, ArraysElaborateWithMatchingGenerics)
+{
+    int index = 0;
+    for (int arch : {1, 2}) {
+        for (int radix : {2, 10, 16}) {
+            SetCoreDefaults();
+            SetLanguage(true);
+            TheCoreParams.CFG_ARCH = arch;
+            TheCoreParams.RADIX = radix;
+            TheCoreParams.COEF_WIDTH = 8;
+            TheCoreParams.TAPS = 4;
+            CoefText() = CoefficientText(radix, radix == 16, 3);
+            vhdl_.clear();
+            GenerateCase(index, 3, 4);
+            ASSERT_FALSE(vhdl_.empty());
+            hdltools::ToolResult run = hdltools::ElaborateVhdl(
+                {vhdl_.front()}, "case" + std::to_string(index) + "_const_arr",
+                {"COEF_WIDTH=8", "TAPS=4", "COEF_SETS=3"});
+            EXPECT_TRUE(run.ok) << run.log;
+            ++index;
+        }
+    }
+    // A width that does not match the text fails, so the check has teeth.
+    hdltools::ToolResult mismatch =
+        hdltools::ElaborateVhdl({vhdl_.front()}, "case5_const_arr", {"COEF_WIDTH=9", "TAPS=4", "COEF_SETS=3"});
+    EXPECT_FALSE(mismatch.ok);
+}
+
 // The harness must reject what the tools reject, or the test above proves nothing.
 TEST_F(HdlValidityTest, HarnessReportsToolErrors)
 {
