@@ -18,14 +18,6 @@ int ClampToInt(int64_t value)
     return value > INT_MAX ? INT_MAX : (value < INT_MIN ? INT_MIN : static_cast<int>(value));
 }
 
-using MemoryWriter = void (*)(CoreParams, const std::string&, int, int);
-
-// What distinguishes the folded, interpolating and decimating steps.
-struct RateStep {
-    const char* directory;
-    bool emptyEntityForReloadable;  // interpolating and decimating write WriteEmptyConstArray
-};
-
 // The coefficient input's path, read within its field.
 std::string CoefFilePath(const CoreParams& p)
 {
@@ -40,32 +32,52 @@ std::string ArrayPath(const char* directory)
 // 1 when the coefficient memory holds two banks (reloadable or several sets).
 int64_t ExtraBank(const CoreParams& p) { return (p.COEF_TYPE != 0 || p.COEF_SETS != 1) ? 1 : 0; }
 
+// The folded coefficient memory: a power-of-two bank pair when it is reloaded
+// or holds several sets, else one word per tap.
+int64_t FoldCoefDepth(const CoreParams& p)
+{
+    if (p.COEF_TYPE == 1 || p.COEF_SETS > 1u)
+        return 2 * static_cast<int64_t>(PowerOfTwo(CeilLog2(p.TAPS)));
+    return p.TAPS;
+}
+
+using MemoryWriter = void (*)(CoreParams, const std::string&, int, int);
+using RecordValue = int64_t (*)(const CoreParams&);
+
+// The memories each architecture requests, in order; sizes in 64 bits so that
+// no record value overflows before it is clamped to the writers' int.
+struct MemoryRequest {
+    int architecture;
+    MemoryWriter writer;
+    const char* name;
+    RecordValue wanted;  // non-zero: requested
+    RecordValue width;
+    RecordValue depth;
+};
+
+const MemoryRequest MemoryRequests[] = {
+    {2, WriteFoldMemoryFile, "coef_mem", [](const CoreParams&) -> int64_t { return 1; },
+     [](const CoreParams& p) -> int64_t { return p.COEF_WIDTH; }, FoldCoefDepth},
+    {2, WriteFoldMemoryFile, "data_mem", [](const CoreParams&) -> int64_t { return 1; },
+     [](const CoreParams& p) -> int64_t { return int64_t{p.DATA_WIDTH} + (p.SAMPLEID != 0 ? p.ID_WIDTH : 0); },
+     [](const CoreParams& p) -> int64_t { return p.TAPS; }},
+    {3, WriteInterpMemoryFile, "coef", [](const CoreParams& p) -> int64_t { return p.COEF_RAM; },
+     [](const CoreParams& p) -> int64_t { return p.COEF_WIDTH; },
+     [](const CoreParams& p) -> int64_t { return (ExtraBank(p) + 1) * p.L; }},
+    {4, WriteDecmMemoryFile, "dly", [](const CoreParams& p) -> int64_t { return p.DATA_RAM; },
+     [](const CoreParams& p) -> int64_t { return p.DATA_WIDTH; },
+     [](const CoreParams& p) -> int64_t { return int64_t{p.M} - 1; }},
+    {4, WriteDecmMemoryFile, "coef", [](const CoreParams& p) -> int64_t { return p.COEF_RAM; },
+     [](const CoreParams& p) -> int64_t { return p.COEF_WIDTH; },
+     [](const CoreParams& p) -> int64_t { return (ExtraBank(p) + 1) * p.M; }},
+};
+
 void RequestMemories(int architecture)
 {
     const CoreParams& p = TheCoreParams;
-    switch (architecture) {
-    case 2: {
-        int64_t taps = p.TAPS;
-        int64_t coefDepth = taps;
-        if (p.COEF_TYPE == 1 || p.COEF_SETS > 1u)
-            coefDepth = 2 * static_cast<int64_t>(PowerOfTwo(CeilLog2(taps)));
-        int64_t dataWidth = static_cast<int64_t>(p.DATA_WIDTH) + (p.SAMPLEID != 0 ? p.ID_WIDTH : 0);
-        WriteFoldMemoryFile(p, "coef_mem", p.COEF_WIDTH, ClampToInt(coefDepth));
-        WriteFoldMemoryFile(p, "data_mem", ClampToInt(dataWidth), ClampToInt(taps));
-        break;
-    }
-    case 3:
-        if (p.COEF_RAM != 0)
-            WriteInterpMemoryFile(p, "coef", p.COEF_WIDTH, ClampToInt((ExtraBank(p) + 1) * p.L));
-        break;
-    case 4:
-        if (p.DATA_RAM != 0)
-            WriteDecmMemoryFile(p, "dly", p.DATA_WIDTH, ClampToInt(static_cast<int64_t>(p.M) - 1));
-        if (p.COEF_RAM != 0)
-            WriteDecmMemoryFile(p, "coef", p.COEF_WIDTH, ClampToInt((ExtraBank(p) + 1) * p.M));
-        break;
-    default:
-        break;
+    for (const MemoryRequest& request : MemoryRequests) {
+        if (request.architecture == architecture && request.wanted(p) != 0)
+            request.writer(p, request.name, ClampToInt(request.width(p)), ClampToInt(request.depth(p)));
     }
 }
 
