@@ -1,0 +1,367 @@
+#include "widgets/ExtEditCtrl.h"
+
+#include "widgets/ExtEditPopUp.h"
+#include "widgets/ExtEditToolTip.h"
+#include "widgets/ProgramBitmaps.h"
+
+#include <wx/bitmap.h>
+#include <wx/brush.h>
+#include <wx/clipbrd.h>
+#include <wx/dataobj.h>
+#include <wx/dcclient.h>
+#include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
+#include <wx/module.h>
+#include <wx/pen.h>
+
+#include <memory>
+
+namespace {
+
+struct Rgb {
+    unsigned char r, g, b;
+    wxColour Colour() const { return wxColour(r, g, b); }
+};
+
+// Colour index 1 is the selection; the mark-up provider chooses the others.
+const Rgb TextForegroundPalette[5] = {
+    {0, 0, 0}, {200, 200, 200}, {0, 0, 255}, {255, 0, 0}, {0, 150, 60}};
+const Rgb TextBackgroundPalette[5] = {
+    {255, 255, 255}, {50, 50, 50}, {255, 255, 255}, {255, 255, 255}, {255, 255, 255}};
+const Rgb GreyedForegroundPalette[5] = {
+    {100, 100, 100}, {100, 100, 100}, {160, 160, 255}, {255, 160, 160}, {160, 255, 220}};
+const Rgb GreyedBackgroundPalette[5] = {
+    {224, 224, 224}, {192, 192, 192}, {224, 224, 224}, {224, 224, 224}, {224, 224, 224}};
+
+constexpr int InitialItemCount = 80;
+constexpr int MarginWidth = 15;     // grey margin at the left of every line
+constexpr int TextLeft = 17;        // where the text of a line begins
+constexpr int MarkColumnWidth = 15; // message mark at the right end of a line
+
+// The one bitmap every editor draws its lines into before copying them to the
+// window, so that lines never flicker; re-created only when the size changes.
+struct LineBufferRecord {
+    wxSize size;
+    std::unique_ptr<wxBitmap> bitmap;
+    wxBrush brush;
+};
+LineBufferRecord LineBuffer;
+
+// Frees the line buffer while the GUI library still runs.
+class LineBufferModule : public wxModule {
+public:
+    bool OnInit() override { return true; }
+    void OnExit() override { LineBuffer.bitmap.reset(); }
+
+private:
+    wxDECLARE_DYNAMIC_CLASS(LineBufferModule);
+};
+wxIMPLEMENT_DYNAMIC_CLASS(LineBufferModule, wxModule);
+
+}  // namespace
+
+wxBEGIN_EVENT_TABLE(ExtEditCtrl, ExtVListBox)
+    EVT_CHAR(ExtEditCtrl::OnChar)
+    EVT_LEFT_DOWN(ExtEditCtrl::OnLeftDown)
+    EVT_LEFT_DCLICK(ExtEditCtrl::OnLeftDown)
+    EVT_RIGHT_DOWN(ExtEditCtrl::OnRightDown)
+    EVT_MOTION(ExtEditCtrl::OnMotion)
+    EVT_LEFT_UP(ExtEditCtrl::OnLeftUp)
+    EVT_ERASE_BACKGROUND(ExtEditCtrl::OnEraseBackground)
+    EVT_ENTER_WINDOW(ExtEditCtrl::OnEnterWindow)
+    EVT_SIZE(ExtEditCtrl::OnSize)
+    EVT_MOUSEWHEEL(ExtEditCtrl::OnMouseWheel)
+wxEND_EVENT_TABLE()
+
+ExtEditCtrl::ExtEditCtrl(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
+                         long style, const wxValidator& /*validator*/, const wxString& name)
+    : ExtVListBox(parent, id, pos, size, InitialItemCount,
+                  style | wxSUNKEN_BORDER | wxWANTS_CHARS, name)
+{
+    editorFont_ = wxFont(wxFontInfo(GetFont().GetPointSize()).Family(wxFONTFAMILY_TELETYPE));
+    SetFont(editorFont_);
+    boldFont_ = editorFont_;
+    boldFont_.SetWeight(wxFONTWEIGHT_BOLD);
+    boldFont_.SetPointSize(editorFont_.GetPointSize() + 1);
+
+    CharWidth = 8;
+    LineHeight = 15;
+    wxScreenDC dc;
+    dc.SetFont(editorFont_);
+    wxCoord w = 0, h = 0;
+    dc.GetTextExtent(wxS("X"), &w, &h);
+    if (w > 0 && h > 0) {
+        CharWidth = w;
+        LineHeight = h;
+    }
+    // The item heights are known only now.
+    UpdateItemPositions();
+}
+
+void ExtEditCtrl::OnSelected(wxCommandEvent& /*event*/) {}
+
+int ExtEditCtrl::GetItemHeight(int /*line*/)
+{
+    return LineHeight;
+}
+
+void ExtEditCtrl::DrawBackground(wxDC& /*dc*/, const wxRect& /*rect*/, int /*line*/) {}
+
+void ExtEditCtrl::DrawItem(wxDC& dc, const wxRect& rect, int line)
+{
+    if (rect.width <= 0 || rect.height <= 0)
+        return;
+    if (!LineBuffer.bitmap || LineBuffer.size != rect.GetSize()) {
+        LineBuffer.size = rect.GetSize();
+        LineBuffer.bitmap = std::make_unique<wxBitmap>(rect.width, rect.height);
+    }
+    LineBuffer.brush = wxBrush(rect.height < 30 ? wxColour(255, 255, 255) : GetBackgroundColour());
+    wxMemoryDC memory;
+    memory.SelectObject(*LineBuffer.bitmap);
+    memory.SetPen(*wxTRANSPARENT_PEN);
+    memory.SetBrush(LineBuffer.brush);
+    memory.DrawRectangle(0, 0, rect.width, rect.height);
+    memory.SetLogicalFunction(wxCOPY);
+    memory.SetDeviceOrigin(0, 0);
+    DrawLineText(memory, wxRect(0, 0, rect.width, rect.height), line);
+    dc.Blit(rect.x, rect.y, rect.width, rect.height, &memory, 0, 0, wxCOPY, false);
+    memory.SelectObject(wxNullBitmap);
+}
+
+void ExtEditCtrl::DrawLineBackground(wxDC& dc, const wxRect& rect, int /*line*/)
+{
+    dc.SetPen(*wxTRANSPARENT_PEN);
+    dc.SetBrush(wxBrush(Greyed ? wxColour(224, 224, 224) : wxColour(255, 255, 255)));
+    dc.DrawRectangle(rect.x + MarginWidth, rect.y - 1, rect.width - MarginWidth, rect.height + 1);
+    dc.SetBrush(wxBrush(wxColour(215, 215, 215)));
+    dc.DrawRectangle(rect.x, rect.y - 1, MarginWidth, rect.height + 1);
+}
+
+void ExtEditCtrl::DrawLineText(wxDC& dc, const wxRect& rect, int line)
+{
+    DrawLineBackground(dc, rect, line);
+    dc.SetTextForeground(*wxBLACK);
+    if (IsEmpty()) {
+        dc.SetFont(boldFont_);
+        dc.DrawText(wxS("No Instructions"), rect.x + 4, rect.y + 3);
+        dc.SetFont(editorFont_);
+        return;
+    }
+    if (line >= GetLineCount())
+        return;
+
+    const wxString text = GetLine(line);
+    const Rgb* foreground = Greyed ? GreyedForegroundPalette : TextForegroundPalette;
+    const Rgb* background = Greyed ? GreyedBackgroundPalette : TextBackgroundPalette;
+    dc.SetFont(editorFont_);
+    dc.SetBackgroundMode(wxBRUSHSTYLE_SOLID);
+    int tx = rect.x + TextLeft;
+    for (const ColourRun& run : LineColourRuns(line)) {
+        const int colour = run.colour >= 0 && run.colour < 5 ? run.colour : 0;
+        dc.SetTextForeground(foreground[colour].Colour());
+        dc.SetTextBackground(background[colour].Colour());
+        const wxString span = text.Mid(run.start, run.length);
+        dc.DrawText(span, tx, rect.y);
+        tx += dc.GetTextExtent(span).x;
+    }
+    dc.SetTextForeground(*wxBLACK);
+    dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
+
+    DrawMessageMark(dc, rect, line);
+
+    if (line == CaretLine) {
+        const int e = CharWidth <= 8 ? 2 : 5;
+        const int cx = rect.x + 2 - e + CaretPixelX;
+        dc.SetPen(*wxBLACK_PEN);
+        dc.DrawLine(cx, rect.y + 20, cx, rect.y);
+    }
+}
+
+void ExtEditCtrl::DrawMessageMark(wxDC& dc, const wxRect& rect, int line)
+{
+    if (!LineMessageBitmap.IsOk() || GetLineMessage(line).empty())
+        return;
+    dc.DrawBitmap(LineMessageBitmap, rect.x + rect.width - MarkColumnWidth,
+                  rect.y + rect.height - MarkColumnWidth, true);
+}
+
+void ExtEditCtrl::OnEraseBackground(wxEraseEvent& event)
+{
+    int w = 0, h = 0, vx = 0, vy = 0;
+    GetClientSize(&w, &h);
+    GetViewStart(&vx, &vy);
+    const int below = ItemTops.empty() ? 0 : ItemTops.back() - vy;
+    if (below >= h)
+        return;
+    std::unique_ptr<wxClientDC> own;
+    wxDC* dc = event.GetDC();
+    if (!dc) {
+        own = std::make_unique<wxClientDC>(this);
+        dc = own.get();
+    }
+    const wxColour grey(240, 240, 240);
+    dc->SetBrush(wxBrush(grey));
+    dc->SetPen(wxPen(grey, 1));
+    const int top = std::max(0, below);
+    dc->DrawRectangle(0, top, w, h - top);
+}
+
+void ExtEditCtrl::OnSize(wxSizeEvent& /*event*/)
+{
+    Refresh(false);
+}
+
+// ---------------------------------------------------------------- input
+
+void ExtEditCtrl::OnChar(wxKeyEvent& event)
+{
+    if (!HandleKey(event.GetKeyCode(), event.GetUnicodeKey(), event.ControlDown(),
+                   event.ShiftDown(), event.AltDown()))
+        event.Skip();  // for the list box
+}
+
+wxPoint ExtEditCtrl::ContentPoint(const wxMouseEvent& event) const
+{
+    int vx = 0, vy = 0;
+    GetViewStart(&vx, &vy);
+    // One scroll unit is one pixel vertically; there is no horizontal scrolling.
+    return wxPoint(event.GetX(), event.GetY() + vy);
+}
+
+void ExtEditCtrl::OnLeftDown(wxMouseEvent& event)
+{
+    const wxPoint p = ContentPoint(event);
+    const int line = HitTest(p.x, p.y);
+    if (line == -1)
+        return;
+    const int w = GetClientSize().x;
+    if (p.x < TextLeft)
+        return;
+    if (p.x > w - MarkColumnWidth) {
+        const wxPoint screen = ClientToScreen(event.GetPosition());
+        ShowLineMessage(line, screen.x, screen.y);
+        return;
+    }
+    ClickText(p.x, line, event.ShiftDown());
+}
+
+void ExtEditCtrl::OnMotion(wxMouseEvent& event)
+{
+    if (!Dragging)
+        return;
+    if (!event.LeftIsDown()) {
+        Dragging = false;
+        return;
+    }
+    const wxPoint p = ContentPoint(event);
+    const int line = HitTest(p.x, p.y);
+    const int w = GetClientSize().x;
+    if (line != -1 && p.x > 14 && p.x <= w - MarkColumnWidth)
+        SelectToMouse(p.x, line);
+}
+
+void ExtEditCtrl::OnLeftUp(wxMouseEvent& /*event*/)
+{
+    Dragging = false;
+}
+
+void ExtEditCtrl::OnRightDown(wxMouseEvent& event)
+{
+    const int x = event.GetX();
+    if (x < MarginWidth || x > GetClientSize().x - MarkColumnWidth)
+        return;
+    ExtEditPopUp menu(this);
+}
+
+void ExtEditCtrl::OnMouseWheel(wxMouseEvent& event)
+{
+    if (event.GetWheelAxis() != wxMOUSE_WHEEL_VERTICAL)
+        return;
+    TurnWheel(event.GetWheelRotation(), event.GetWheelDelta(), event.ShiftDown());
+}
+
+void ExtEditCtrl::OnEnterWindow(wxMouseEvent& /*event*/)
+{
+    SetFocus();
+}
+
+void ExtEditCtrl::ShowLineMessage(int line, int x, int y)
+{
+    const wxString message = GetLineMessage(line);
+    if (message.empty())
+        return;
+    {
+        ExtEditToolTip tip;
+        tip.ShowAt(this, wxString::Format(wxS("   Line %i: %s"), line, message), x, y);
+    }
+    SetFocus();
+}
+
+// ---------------------------------------------------------------- hooks of the model
+
+void ExtEditCtrl::LinesChanged(int count)
+{
+    int vx = 0, vy = 0;
+    GetViewStart(&vx, &vy);
+    SetItemCount(count);
+    Scroll(0, vy);
+}
+
+void ExtEditCtrl::ShowLine(int line)
+{
+    ScrollToItem(line);
+}
+
+void ExtEditCtrl::MakeLineCurrent(int line)
+{
+    SetCurrent(line);
+}
+
+int ExtEditCtrl::ClientHeight() const
+{
+    return GetClientSize().y;
+}
+
+void ExtEditCtrl::TakeFocus()
+{
+    SetFocus();
+}
+
+void ExtEditCtrl::RepaintAll(bool erase)
+{
+    Refresh(erase);
+}
+
+void ExtEditCtrl::SendChangeNotification()
+{
+    wxWindow* parent = GetParent();
+    if (!parent)
+        return;
+    wxCommandEvent changed(wxEVT_BUTTON, ChangedCommandId);
+    changed.SetEventObject(this);
+    parent->GetEventHandler()->ProcessEvent(changed);
+}
+
+bool ExtEditCtrl::ReadClipboard(wxString& text)
+{
+    if (!wxTheClipboard->Open())
+        return false;
+    bool ok = false;
+    if (wxTheClipboard->IsSupported(wxDF_UNICODETEXT) || wxTheClipboard->IsSupported(wxDF_TEXT)) {
+        wxTextDataObject data;
+        if (wxTheClipboard->GetData(data)) {
+            text = data.GetText();
+            ok = true;
+        }
+    }
+    wxTheClipboard->Close();
+    return ok;
+}
+
+void ExtEditCtrl::WriteClipboard(const wxString& text)
+{
+    if (!wxTheClipboard->Open())
+        return;
+    wxTheClipboard->SetData(new wxTextDataObject(text));
+    wxTheClipboard->Close();
+}

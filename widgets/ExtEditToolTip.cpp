@@ -1,0 +1,62 @@
+#include "widgets/ExtEditToolTip.h"
+
+#include <wx/settings.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+
+wxBEGIN_EVENT_TABLE(ExtEditToolTip, wxDialog)
+    EVT_LEFT_DOWN(ExtEditToolTip::OnMouseDismiss)
+    EVT_LEAVE_WINDOW(ExtEditToolTip::OnMouseDismiss)
+    EVT_BUTTON(wxID_ANY, ExtEditToolTip::OnButtonDismiss)
+    EVT_MOUSE_CAPTURE_LOST(ExtEditToolTip::OnCaptureLost)
+wxEND_EVENT_TABLE()
+
+ExtEditToolTip::ExtEditToolTip() = default;
+
+void ExtEditToolTip::ShowAt(wxWindow* editor, const wxString& text, int x, int y)
+{
+    // No caption, no border, no system menu.
+    Create(editor, WindowId, wxString(), wxDefaultPosition, wxDefaultSize, 0, wxS("dialog"));
+    SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_INFOBK));
+
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    column->SetMinSize(0, 0);
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    row->Add(new wxStaticText(this, wxID_ANY, text), 0, wxALL, 1);
+    column->Add(row, 1, wxEXPAND | wxALL, 1);
+    SetSizer(column);
+    Fit();
+
+    const wxSize size = GetSize();
+    Move(x - 4, y - size.y / 2);
+    // The mouse can be captured only once the window is shown: inside the
+    // modal loop.
+    CallAfter([this] {
+        if (IsModal() && !HasCapture())
+            CaptureMouse();
+    });
+    ShowModal();
+}
+
+void ExtEditToolTip::OnDismiss(wxEvent& /*event*/)
+{
+    if (HasCapture())
+        ReleaseMouse();
+    if (IsModal())
+        EndModal(wxID_CANCEL);
+}
+
+void ExtEditToolTip::OnMouseDismiss(wxMouseEvent& event)
+{
+    OnDismiss(event);
+}
+
+void ExtEditToolTip::OnButtonDismiss(wxCommandEvent& event)
+{
+    OnDismiss(event);
+}
+
+void ExtEditToolTip::OnCaptureLost(wxMouseCaptureLostEvent& /*event*/)
+{
+    // The capture has gone already; leaving the window still closes it.
+}
