@@ -67,6 +67,14 @@ const char* const ValidationWarningLines[] = {
     "configuration will be used.",
 };
 
+wxString ValidationWarningText()
+{
+    wxString text;
+    for (const char* line : ValidationWarningLines)
+        text += (text.empty() ? "" : "\n") + wxString(line);
+    return text;
+}
+
 // Row flags of the layout: the message row stretches, the button row is centred.
 constexpr long StretchRow = wxEXPAND;
 constexpr long CentredRow = wxALIGN_CENTER_VERTICAL | wxALIGN_CENTER_HORIZONTAL;
@@ -146,11 +154,8 @@ void ExtMessageBox::LayoutValidationWarning()
     Style = CancelBit;  // so Esc answers Cancel
     ControlBuilder builder(this, BuilderCreate);
 
-    wxString text;
-    for (const char* line : ValidationWarningLines)
-        text += (text.empty() ? "" : "\n") + wxString(line);
     builder.StartRow(StretchRow, 0);
-    builder.AddMessage(text, true);
+    builder.AddMessage(ValidationWarningText(), true);
     builder.EndSizer();
 
     // Its one button says "OK" and answers Cancel.
@@ -223,16 +228,36 @@ MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler handler)
     return std::exchange(Handler(), std::move(handler));
 }
 
-int ShowMessageBox(const wxString& text, const wxString& caption, int style, wxWindow*, int,
-                   int)
+namespace {
+
+// Shows a box through the test handler or the real dialog; in an unattended
+// run nobody is there to answer: report and take the default answer.
+int Present(const wxString& text, const wxString& caption, int style,
+            const std::function<int()>& showDialog)
 {
     if (IsGeneratorMode() || IsValidatorMode()) {
-        // Nobody is there to answer: report and take the default answer.
         const wxString line = caption + ": " + text + "\n";
         std::fputs(line.utf8_str().data(), stderr);
         return DefaultMessageBoxResult(style);
     }
     if (Handler())
         return Handler()(text, caption, style);
-    return ShowDialog(text, caption, style);
+    return showDialog();
+}
+
+}  // namespace
+
+int ShowMessageBox(const wxString& text, const wxString& caption, int style, wxWindow*, int,
+                   int)
+{
+    return Present(text, caption, style, [&] { return ShowDialog(text, caption, style); });
+}
+
+int ShowValidationWarning()
+{
+    return Present(ValidationWarningText(), "Validation", CancelBit, [] {
+        ExtMessageBox box(wxString(), "Validation", ValidationBoxWindowStyle, nullptr, -1, -1);
+        box.LayoutValidationWarning();
+        return box.ShowModal();
+    });
 }

@@ -51,7 +51,13 @@ private:
 int ShowMessageBox(const wxString& text, const wxString& caption, int style,
                    wxWindow* parent = nullptr, int x = -1, int y = -1);
 
-// How ShowMessageBox presents a box in an attended run. Tests install their
+// The validation warning box, captioned "Validation", shown modally; it
+// answers 5101 however it ends. Like ShowMessageBox it shows nothing in an
+// unattended run and goes through the handler below when one is set (with
+// the warning's text, its caption and the style 0x10).
+int ShowValidationWarning();
+
+// How ShowMessageBox and ShowValidationWarning present a box in an attended run. Tests install their
 // own; an empty handler restores the real dialog. Returns the previous one.
 using MessageBoxHandler =
     std::function<int(const wxString& text, const wxString& caption, int style)>;

@@ -63,9 +63,7 @@ int ShowAndDrive(const wxString& text, int style, std::vector<Step> steps)
 int ValidationWarningAndDrive(std::vector<Step> steps)
 {
     BoxDriver driver(std::move(steps));
-    ExtMessageBox box("", "Validation", ValidationBoxWindowStyle, nullptr, -1, -1);
-    box.LayoutValidationWarning();
-    return box.ShowModal();
+    return ShowValidationWarning();
 }
 
 // Keys go to the box through the X server, as a user's would.

@@ -34,6 +34,18 @@ TEST_F(ShowMessageBoxTest, HandlerSeesTextCaptionStyleAndAnswers)
     EXPECT_EQ(calls[0], "Initialisation|Could not set X to \"%s\"|0x104");
 }
 
+TEST_F(ShowMessageBoxTest, ValidationWarningGoesThroughTheHandler)
+{
+    EXPECT_EQ(ShowValidationWarning(), 4242);
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0],
+              "Validation|There are validation warnings shown by the\n"
+              "exclamation mark icons.  You will need to \n"
+              "correct these to save the configuration\n"
+              "parameters. Otherwise the last valid saved\n"
+              "configuration will be used.|0x10");
+}
+
 TEST_F(ShowMessageBoxTest, SettingReturnsThePreviousHandler)
 {
     MessageBoxHandler mine = SetMessageBoxHandler([](const wxString&, const wxString&, int) {
@@ -83,10 +95,14 @@ TEST_F(ShowMessageBoxTest, UnattendedRunsWriteToStandardErrorAndAnswerTheDefault
         testing::internal::CaptureStderr();
         const int answer = ShowMessageBox("Could not set P to \"%n%s\"", "Initialisation", 0x104);
         const int question = ShowMessageBox("Go on?", "Q", 0x2 | 0x8 | 0x10 | 0x400);
+        const int warning = ShowValidationWarning();
         const std::string written = testing::internal::GetCapturedStderr();
         EXPECT_EQ(answer, wxID_OK);
         EXPECT_EQ(question, wxID_YES);
-        EXPECT_EQ(written, "Initialisation: Could not set P to \"%n%s\"\nQ: Go on?\n");
+        EXPECT_EQ(warning, wxID_CANCEL);
+        EXPECT_EQ(written.substr(0, written.find("Validation: ")),
+                  "Initialisation: Could not set P to \"%n%s\"\nQ: Go on?\n");
+        EXPECT_NE(written.find("Validation: There are validation warnings"), std::string::npos);
     }
     EXPECT_TRUE(calls.empty());
     EXPECT_FALSE(IsGeneratorMode() || IsValidatorMode());
