@@ -128,7 +128,8 @@ void ExtMessageBox::LayoutMessage(const wxString& text, int style)
     ControlBuilder builder(this, BuilderCreate);
 
     builder.StartRow(StretchRow, 0);
-    if (const wxBitmap* icon = IconFor(style)) {
+    const wxBitmap* icon = IconFor(style);
+    if (icon && icon->IsOk()) {
         builder.AddBitmapButton(*icon);
         // A picture, not a control: Enter must reach the focused button.
         if (wxWindow* picture = builder.LastControl())

@@ -33,7 +33,7 @@ ExtMessageBox* OpenBox()
 // when it is still open long after the last step, so no test can hang.
 class BoxDriver : public wxTimer {
 public:
-    explicit BoxDriver(std::vector<Step> steps) : steps_(std::move(steps)) { Start(100); }
+    explicit BoxDriver(std::vector<Step> steps) : steps_(std::move(steps)) { Start(50); }
 
     void Notify() override
     {
@@ -42,7 +42,7 @@ public:
             return;
         if (next_ < steps_.size()) {
             steps_[next_++](*box);
-        } else if (++idleTicks_ > 50) {
+        } else if (++idleTicks_ > 100) {
             ADD_FAILURE() << "the box stayed open; ended by the test";
             box->EndModal(-1);
         }
