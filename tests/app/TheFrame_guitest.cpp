@@ -1,0 +1,248 @@
+// The main window in-process: its layout, phases, command table and buttons.
+#include "app/TheFrame.h"
+#include "framework/BasePage.h"
+#include "framework/ControlBuilder.h"
+#include "widgets/ExtNotebook.h"
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/button.h>
+#include <wx/menu.h>
+#include <wx/settings.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Seen {
+    int phase;
+    bool mainFrameSet;
+};
+std::vector<Seen> seen;
+std::vector<int> called;
+bool keepHidden = false;
+int extraCommands = 0;
+std::vector<bool> extraAccepted;
+bool phase4Accepted = true;
+
+void Command0() { called.push_back(0); }
+void Command1() { called.push_back(1); }
+void Command2() { called.push_back(2); }
+
+class SamplePage : public BasePage {
+public:
+    void CreateControls(ControlBuilder& b) override
+    {
+        b.StartPage("Configuration", this);
+        b.SetNextId(wxID_EXIT).AddButton("Exit");
+        b.EndPage();
+    }
+};
+
+void RecordingHook(TheFrame* frame, int phase)
+{
+    seen.push_back({phase, MainFrame != nullptr});
+    switch (phase) {
+    case PhaseFileNames:
+        phase4Accepted = frame->AddCommand("no menu yet", Command0);
+        break;
+    case PhaseTestMenu:
+        frame->AddCommand("Do: First", Command0);
+        frame->AddCommand("Do: Second", Command1);
+        for (int i = 0; i < extraCommands; ++i)
+            extraAccepted.push_back(frame->AddCommand("Do: More", Command2));
+        break;
+    case PhaseHelpMenu:
+        frame->AddCommand("Help", Command2);
+        break;
+    case PhaseCreatePages:
+        (new SamplePage)->CreateControls(*frame->Builder);
+        break;
+    case PhaseModeSetup:
+        if (keepHidden)
+            frame->ShowFlag = false;
+        break;
+    default:
+        break;
+    }
+}
+
+class FrameTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        seen.clear();
+        called.clear();
+        extraAccepted.clear();
+        keepHidden = false;
+        extraCommands = 0;
+        static const ModuleHook hooks[] = {RecordingHook};
+        TheFrame::OverrideHooks(hooks, 1);
+    }
+    void TearDown() override
+    {
+        if (frame && !wxTheApp->IsScheduledForDestruction(frame))
+            delete frame;
+        wxTheApp->ProcessIdle();
+        TheFrame::OverrideHooks(nullptr, 0);
+    }
+    void Make() { frame = new TheFrame("Tapvane", wxPoint(50, 50), wxSize(640, 580)); }
+    void Button(int id)
+    {
+        wxCommandEvent event(wxEVT_BUTTON, id);
+        wxWindow* source = frame->FindWindow(id);
+        event.SetEventObject(source);
+        source->GetEventHandler()->ProcessEvent(event);
+    }
+    bool Closing() { return wxTheApp->IsScheduledForDestruction(frame); }
+    std::vector<int> Phases()
+    {
+        std::vector<int> phases;
+        for (const Seen& s : seen)
+            phases.push_back(s.phase);
+        return phases;
+    }
+
+    TheFrame* frame = nullptr;
+};
+
+TEST_F(FrameTest, WindowMenusNotebookAndButtons)
+{
+    Make();
+    EXPECT_EQ(frame->GetTitle(), "Tapvane");
+    EXPECT_EQ(frame->GetPosition(), wxPoint(50, 50));
+    EXPECT_EQ(frame->GetSize(), wxSize(640, 580));
+    EXPECT_EQ(frame->GetName(), "frame");
+    EXPECT_EQ(frame->GetBackgroundColour(), wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
+
+    wxMenuBar* bar = frame->GetMenuBar();
+    ASSERT_TRUE(bar);
+    ASSERT_EQ(bar->GetMenuCount(), 3u);
+    const char* titles[] = {"&File", "&Test", "&Help"};
+    for (size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(bar->GetMenuLabel(i), titles[i]);
+    EXPECT_EQ(bar->GetMenu(0)->GetMenuItemCount(), 0u);
+    const struct {
+        int menu;
+        int id;
+        const char* label;
+    } items[] = {{1, 1234, "Do: First"}, {1, 1235, "Do: Second"}, {2, 1236, "Help"}};
+    EXPECT_EQ(bar->GetMenu(1)->GetMenuItemCount(), 2u);
+    EXPECT_EQ(bar->GetMenu(2)->GetMenuItemCount(), 1u);
+    for (const auto& item : items) {
+        wxMenuItem* found = bar->GetMenu(item.menu)->FindItem(item.id);
+        ASSERT_TRUE(found) << item.id;
+        EXPECT_EQ(found->GetItemLabel(), item.label);
+        EXPECT_FALSE(found->IsCheckable());
+    }
+
+    ASSERT_TRUE(frame->Notebook);
+    EXPECT_EQ(frame->Notebook->GetId(), 3000);
+    ASSERT_EQ(frame->Notebook->GetPageCount(), 1u);
+    EXPECT_EQ(frame->Notebook->GetPageText(0), "Configuration");
+    auto* ok = dynamic_cast<wxButton*>(frame->FindWindow(wxID_OK));
+    auto* cancel = dynamic_cast<wxButton*>(frame->FindWindow(wxID_CANCEL));
+    ASSERT_TRUE(ok && cancel);
+    EXPECT_EQ(ok->GetLabel(), "OK");
+    EXPECT_EQ(cancel->GetLabel(), "Cancel");
+    EXPECT_TRUE(ControlEventsEnabled);
+    EXPECT_EQ(frame->Builder, nullptr);
+    EXPECT_EQ(MainFrame, frame);
+}
+
+TEST_F(FrameTest, PhasesRunInOrderAndMainFrameIsSetOnlyAfterTheBuild)
+{
+    Make();
+    EXPECT_EQ(Phases(), (std::vector<int>{4, 0, 1, 2, 3}));
+    for (const Seen& s : seen)
+        EXPECT_FALSE(s.mainFrameSet) << s.phase;
+    frame->ShowAndStart();
+    EXPECT_TRUE(frame->IsShown());
+    EXPECT_EQ(Phases(), (std::vector<int>{4, 0, 1, 2, 3, 6, 7}));
+    EXPECT_TRUE(seen[5].mainFrameSet && seen[6].mainFrameSet);
+    delete frame;
+    frame = nullptr;
+    EXPECT_EQ(Phases(), (std::vector<int>{4, 0, 1, 2, 3, 6, 7, 5}));
+    EXPECT_EQ(MainFrame, nullptr);
+}
+
+TEST_F(FrameTest, ModeSetupCanKeepTheWindowHidden)
+{
+    keepHidden = true;
+    Make();
+    frame->ShowAndStart();
+    EXPECT_FALSE(frame->IsShown());
+    EXPECT_EQ(seen.back().phase, PhaseStartUp);
+}
+
+TEST_F(FrameTest, CommandsDispatchByIdAndTheTableNeverOverflows)
+{
+    extraCommands = 70;
+    Make();
+    EXPECT_FALSE(phase4Accepted);
+    // 2 before, 58 more fit, the rest and the Help command are refused.
+    ASSERT_EQ(extraAccepted.size(), 70u);
+    for (size_t i = 0; i < extraAccepted.size(); ++i)
+        EXPECT_EQ(extraAccepted[i], i < 58) << i;
+    EXPECT_EQ(frame->NextCommandId, 1294);
+    EXPECT_EQ(frame->GetMenuBar()->GetMenu(1)->GetMenuItemCount(), 60u);
+    EXPECT_EQ(frame->GetMenuBar()->GetMenu(2)->GetMenuItemCount(), 0u);
+
+    for (int id : {1235, 1234, 1293, 1294, 1300}) {
+        wxCommandEvent event(wxEVT_MENU, id);
+        frame->GetEventHandler()->ProcessEvent(event);
+    }
+    EXPECT_EQ(called, (std::vector<int>{1, 0, 2}));
+}
+
+TEST_F(FrameTest, CancelAndCloseBoxDestroyTheWindow)
+{
+    Make();
+    Button(wxID_CANCEL);
+    EXPECT_TRUE(Closing());
+    wxTheApp->ProcessIdle();
+    EXPECT_EQ(Phases().back(), PhaseDestroy);
+    frame = nullptr;
+
+    Make();
+    EXPECT_TRUE(frame->Close(false));  // never vetoed
+    EXPECT_TRUE(Closing());
+}
+
+TEST_F(FrameTest, OkAndExitAskTheOkHook)
+{
+    Make();
+    frame->OkHook = [](TheFrame*) { return false; };
+    Button(wxID_OK);
+    EXPECT_FALSE(Closing());
+    Button(wxID_EXIT);  // the page's button with the library's Exit id
+    EXPECT_FALSE(Closing());
+    frame->OkHook = [](TheFrame*) { return true; };
+    Button(wxID_EXIT);
+    EXPECT_TRUE(Closing());
+}
+
+TEST_F(FrameTest, OkWithoutHookCloses)
+{
+    Make();
+    Button(wxID_OK);
+    EXPECT_TRUE(Closing());
+}
+
+TEST_F(FrameTest, RemovedPageAndMenuBar)
+{
+    Make();
+    wxWindow* page = frame->Notebook->GetPage(0);
+    frame->RemoveNotebookPage(5);  // no such page: nothing
+    frame->RemoveNotebookPage(0);
+    EXPECT_EQ(frame->Notebook->GetPageCount(), 0u);
+    EXPECT_EQ(page->GetParent(), frame->Notebook);  // the page object lives on
+    frame->RemoveMenuBar();
+    EXPECT_EQ(frame->GetMenuBar(), nullptr);
+    EXPECT_EQ(frame->MenuBar, nullptr);
+    frame->RemoveMenuBar();
+    EXPECT_FALSE(frame->AddCommand("late", Command0));
+}
+
+}  // namespace
