@@ -182,12 +182,17 @@ def write_client(ops, out):
                     out.write("    request.%s = ParamsText(%s);\n" % (n, n))
                 else:
                     out.write("    request.%s = %s;\n" % (n, n))
-            call = 'soap_call___ns4__%s(soap_, Endpoint(), "", &request, response)' % op.name
+            # The member is known by its local name alone, whatever namespace it
+            # carries; gSOAP can only have that by ignoring namespaces on input.
+            out.write("    soap_set_imode(soap_, SOAP_XML_IGNORENS);\n")
+            out.write('    const int status = soap_call___ns4__%s(soap_, Endpoint(), "", &request, response);\n'
+                      % op.name)
+            out.write("    soap_clr_imode(soap_, SOAP_XML_IGNORENS);\n")
             member = "Text(response.%s)" % op.part
             if op.rule == "StatusOk":
-                out.write("    return %s == SOAP_OK;\n" % call)
+                out.write("    return status == SOAP_OK;\n")
             else:
-                out.write("    %s;\n" % call)
+                out.write("    (void)status;\n")
                 out.write({
                     "Text": "    return %s;\n" % member,
                     "Zero": "    return 0;\n",
@@ -222,8 +227,6 @@ def write_server(ops, out):
             params = []
             for t, n in op.params:
                 gtype = STANDARD_PARAM.get(t, t)
-                if gtype.startswith("std::string") or gtype.startswith("xsd__"):
-                    gtype = "const %s&" % gtype
                 params.append("%s %s" % (gtype, ns2_wire(n)))
             params.append("struct ns2__%sResponse& reply" % op.name)
             out.write("int ns2__%s(struct soap* soap, %s)\n{\n" % (op.name, ", ".join(params)))

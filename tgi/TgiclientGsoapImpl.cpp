@@ -45,7 +45,8 @@ soapStringArrayType* TgiclientGsoapImpl::NewArray(const std::vector<std::string>
 {
     soapStringArrayType* array = soap_new_soapStringArrayType(soap_);
     array->__size = static_cast<int>(texts.size());
-    array->__ptr = texts.empty() ? nullptr : soap_new_std__string(soap_, array->__size);
+    // Never a null table: gSOAP would then leave out the array's type.
+    array->__ptr = soap_new_std__string(soap_, texts.empty() ? 1 : array->__size);
     for (int i = 0; i < array->__size; ++i)
         array->__ptr[i] = texts[i];
     return array;

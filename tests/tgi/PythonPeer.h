@@ -1,0 +1,27 @@
+#pragma once
+// The Python SOAP peer of the tests, run as a child process for one fixture.
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+class PythonPeer {
+public:
+    // Starts tests/tgi/tgi_peer.py and waits for the port it listens on.
+    PythonPeer();
+    // Closes the peer's input (its signal to end) and reaps it.
+    ~PythonPeer();
+    PythonPeer(const PythonPeer&) = delete;
+    PythonPeer& operator=(const PythonPeer&) = delete;
+
+    bool Running() const { return port_ > 0; }
+    // The endpoint whose path selects the peer's canned reply.
+    std::string Endpoint(const std::string& replyCase) const;
+    // Raw bytes of every request received so far, in order.
+    std::vector<std::string> Requests() const;
+
+private:
+    pid_t pid_ = -1;
+    int input_ = -1;
+    int port_ = 0;
+    std::string logDir_;
+};

@@ -1,0 +1,291 @@
+// The SOAP client against an independent Python peer: what goes on the wire,
+// and what every kind of reply turns into.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <functional>
+#include <memory>
+#include <regex>
+
+#include "PythonPeer.h"
+#include "tgi/TgiclientGsoapImpl.h"
+
+namespace {
+
+class SoapTgiWire : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { peer_ = new PythonPeer; }
+    static void TearDownTestSuite()
+    {
+        delete peer_;
+        peer_ = nullptr;
+    }
+    void SetUp() override { ASSERT_TRUE(peer_->Running()) << "python3 peer did not start"; }
+
+    // The requests one client sends to the peer: its greeting, whatever use
+    // makes it send, and its leave-taking.
+    static std::vector<std::string> Exchange(const std::string& replyCase,
+                                             const std::function<void(Tgiclient&)>& use)
+    {
+        const std::size_t before = peer_->Requests().size();
+        {
+            TgiclientGsoapImpl client(peer_->Endpoint(replyCase));
+            use(client);
+        }
+        std::vector<std::string> all = peer_->Requests();
+        return std::vector<std::string>(all.begin() + static_cast<std::ptrdiff_t>(before), all.end());
+    }
+    // The one request of a single operation.
+    static std::string Request(const std::function<void(Tgiclient&)>& use)
+    {
+        const std::vector<std::string> requests = Exchange("ok", use);
+        return requests.size() == 3 ? requests[1] : std::string("(") + std::to_string(requests.size()) + " requests)";
+    }
+    static std::string BodyElement(const std::string& request)
+    {
+        const std::size_t start = request.find("<SOAP-ENV:Body");
+        const std::size_t open = request.find('>', start);
+        const std::size_t end = request.find("</SOAP-ENV:Body>");
+        return start == std::string::npos || end == std::string::npos ? std::string()
+                                                                        : request.substr(open + 1, end - open - 1);
+    }
+
+    static PythonPeer* peer_;
+};
+
+PythonPeer* SoapTgiWire::peer_ = nullptr;
+
+const char* const kNamespaces =
+    "<SOAP-ENV:Envelope xmlns:SOAP-ENV=\"http://schemas.xmlsoap.org/soap/envelope/\" "
+    "xmlns:SOAP-ENC=\"http://schemas.xmlsoap.org/soap/encoding/\" "
+    "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+    "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\" "
+    "xmlns:ns3=\"http://www.spiritconsortium.org/XMLSchema/SPIRIT/1.4\" "
+    "xmlns:ns2=\"urn:spirit:tgi\" xmlns:ns4=\"Vzrext\">";
+const char* const kEncodingStyle = "encodingStyle=\"http://schemas.xmlsoap.org/soap/encoding/\"";
+
+TEST_F(SoapTgiWire, GreetsOnCreationAndTakesLeaveOnDeletion)
+{
+    const std::vector<std::string> requests = Exchange("ok", [](Tgiclient&) {});
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(BodyElement(requests[0]),
+              "<ns2:init><apiVersion>1.4</apiVersion><failureMode>fail</failureMode><message/></ns2:init>");
+    EXPECT_EQ(BodyElement(requests[1]), "<ns2:end><gen_status/><message/></ns2:end>");
+}
+
+TEST_F(SoapTgiWire, StandardRequestIsRpcEncodedWithTheSevenNamespaces)
+{
+    const std::string request = Request([](Tgiclient& c) { c.getValueAttribute("mp7", "spirit:name"); });
+    EXPECT_EQ(request.rfind("POST /ok HTTP/1.1\r\n", 0), 0u) << request;
+    EXPECT_NE(request.find("\r\nSOAPAction: \"\"\r\n"), std::string::npos);
+    EXPECT_NE(request.find("\r\nContent-Type: text/xml; charset=utf-8\r\n"), std::string::npos);
+    EXPECT_NE(request.find("\r\n\r\n<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"), std::string::npos);
+    EXPECT_NE(request.find(kNamespaces), std::string::npos) << request;
+    EXPECT_NE(request.find(kEncodingStyle), std::string::npos);
+    EXPECT_EQ(request.find("SOAP-ENV:Header"), std::string::npos);
+    EXPECT_EQ(BodyElement(request),
+              "<ns2:getValueAttribute><elementID>mp7</elementID><attrName>spirit:name</attrName>"
+              "</ns2:getValueAttribute>");
+}
+
+TEST_F(SoapTgiWire, StandardPartsKeepTheirNamesOrderAndKinds)
+{
+    const struct {
+        const char* what;
+        std::function<void(Tgiclient&)> call;
+        const char* body;
+    } cases[] = {
+        {"flag part", [](Tgiclient& c) { c.getDesignID(true); }, "<ns2:getDesignID><top>true</top></ns2:getDesignID>"},
+        {"flag part false", [](Tgiclient& c) { c.getFileName("f1", false); },
+         "<ns2:getFileName><fileID>f1</fileID><resolve>false</resolve></ns2:getFileName>"},
+        {"list part", [](Tgiclient& c) { c.replaceComponentInstance("d", "ci", {"V", "L", "N", "1.0"}); },
+         "<ns2:replaceComponentInstance><designID>d</designID><componentInstanceID>ci</componentInstanceID>"
+         "<vlnvValue SOAP-ENC:arrayType=\"xsd:string[4]\"><item>V</item><item>L</item><item>N</item>"
+         "<item>1.0</item></vlnvValue></ns2:replaceComponentInstance>"},
+        {"empty list part", [](Tgiclient& c) { c.getXMLForVLNV({}); },
+         "<ns2:getXMLForVLNV><vlnvValue SOAP-ENC:arrayType=\"xsd:string[0]\"></vlnvValue></ns2:getXMLForVLNV>"},
+        {"nine parts",
+         [](Tgiclient& c) { c.addAdHocConnection("d", "n", "dn", "de", "c", "p", "7", "0", "1"); },
+         "<ns2:addAdHocConnection><designID>d</designID><name>n</name><displayName>dn</displayName>"
+         "<description>de</description><componentRef>c</componentRef><portRef>p</portRef><left>7</left>"
+         "<right>0</right><tiedValue>1</tiedValue></ns2:addAdHocConnection>"},
+        {"empty text", [](Tgiclient& c) { c.getComponentModelParameterIDs("comp", ""); },
+         "<ns2:getComponentModelParameterIDs><componentID>comp</componentID><usageType/>"
+         "</ns2:getComponentModelParameterIDs>"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(BodyElement(Request(c.call)), c.body) << c.what;
+}
+
+TEST_F(SoapTgiWire, VendorRequestsAreDocumentLiteralWithUnqualifiedMembers)
+{
+    const struct {
+        const char* what;
+        std::function<void(Tgiclient&)> call;
+        const char* body;
+    } cases[] = {
+        {"sub-generator request",
+         [](Tgiclient& c) {
+             c.vzrTGIExtinvokeGenerator(Vlnv("Varrow", "Blockwright", "vzrgeno", "1.0"),
+                                        {{"GENFILE", "rtl\\vhdl\\core\\fold\\m.gen"}, {"DESDIR", "rtl\\vhdl\\core\\fold\\"}});
+         },
+         "<ns4:vzrTGIExtinvokeGenerator><vlnvID>Varrow:Blockwright:vzrgeno:1.0:</vlnvID>"
+         "<params>GENFILE;rtl\\vhdl\\core\\fold\\m.gen;DESDIR;rtl\\vhdl\\core\\fold\\;</params>"
+         "</ns4:vzrTGIExtinvokeGenerator>"},
+        {"empty request", [](Tgiclient& c) { c.vzrTGIExtinvokeGenerator(Vlnv(), {}); },
+         "<ns4:vzrTGIExtinvokeGenerator><vlnvID>::::</vlnvID><params/></ns4:vzrTGIExtinvokeGenerator>"},
+        {"separators inside", [](Tgiclient& c) { c.vzrTGIExtinvokeGenerator(Vlnv("a:b", "", "", ""), {{"k;", ":v"}}); },
+         "<ns4:vzrTGIExtinvokeGenerator><vlnvID>a:b::::</vlnvID><params>k;;:v;</params>"
+         "</ns4:vzrTGIExtinvokeGenerator>"},
+        {"registration", [](Tgiclient& c) { c.vzrTGIExtaddFile("CXF", "work\\fir_TAPVANE.cxf", ""); },
+         "<ns4:vzrTGIExtaddFile><fileName>CXF</fileName><filePath>work\\fir_TAPVANE.cxf</filePath><fileSet/>"
+         "</ns4:vzrTGIExtaddFile>"},
+        {"flag member", [](Tgiclient& c) { c.vzrTGIExtSetInstanceControl("c-1", "lock", false); },
+         "<ns4:vzrTGIExtSetInstanceControl><component-id>c-1</component-id><sControlType>lock</sControlType>"
+         "<bValue>false</bValue></ns4:vzrTGIExtSetInstanceControl>"},
+        {"hyphenated member", [](Tgiclient& c) { c.vzrTGIExtRenameTopLevelPort("p1", "clk"); },
+         "<ns4:vzrTGIExtRenameTopLevelPort><port-id>p1</port-id><sName>clk</sName>"
+         "</ns4:vzrTGIExtRenameTopLevelPort>"},
+        {"instance member", [](Tgiclient& c) { c.vzrTGIExtReconcileInstance("i9"); },
+         "<ns4:vzrTGIExtReconcileInstance><instance-id>i9</instance-id></ns4:vzrTGIExtReconcileInstance>"},
+    };
+    for (const auto& c : cases) {
+        const std::string request = Request(c.call);
+        EXPECT_EQ(BodyElement(request), c.body) << c.what;
+        EXPECT_NE(request.find(kNamespaces), std::string::npos) << c.what;
+        EXPECT_NE(request.find("\r\nSOAPAction: \"\"\r\n"), std::string::npos) << c.what;
+        EXPECT_EQ(request.find("encodingStyle"), std::string::npos) << c.what;
+        EXPECT_EQ(request.find("xsi:type"), std::string::npos) << c.what;
+    }
+}
+
+TEST_F(SoapTgiWire, TextsAreEscapedAndTravelAsUtf8)
+{
+    const std::string request = Request([](Tgiclient& c) { c.setValue("a&b", "<x> \xC3\xBC\xE2\x82\xAC"); });
+    EXPECT_EQ(BodyElement(request),
+              "<ns2:setValue><elementID>a&amp;b</elementID><value>&lt;x&gt; \xC3\xBC\xE2\x82\xAC</value>"
+              "</ns2:setValue>");
+    const std::string vendor = Request([](Tgiclient& c) { c.vzrTGIExtaddFile("CXF", "a&b<c>.cxf", ""); });
+    EXPECT_NE(vendor.find("<filePath>a&amp;b&lt;c&gt;.cxf</filePath>"), std::string::npos) << vendor;
+}
+
+// Results in one printable form, so that one table covers every kind.
+std::string Show(const std::string& text) { return text; }
+std::string Show(int value) { return std::to_string(value); }
+std::string Show(bool flag) { return flag ? "true" : "false"; }
+std::string Show(const TgiIdList& list)
+{
+    std::string shown = "[";
+    for (const std::string& id : list)
+        shown += (shown.size() > 1 ? "|" : "") + id;
+    return shown + "]";
+}
+std::string Show(const InvokeResult& result) { return std::to_string(result.code) + ":" + result.message; }
+
+TEST_F(SoapTgiWire, RepliesTurnIntoResults)
+{
+    using Call = std::function<std::string(Tgiclient&)>;
+    const Call getValue = [](Tgiclient& c) { return Show(c.getValue("mp0")); };
+    const Call endianness = [](Tgiclient& c) { return Show(c.getAddressBlockEndianness("ab")); };
+    const Call width = [](Tgiclient& c) { return Show(c.getAddressSpaceWidth("as")); };
+    const Call dataType = [](Tgiclient& c) { return Show(c.getModelParameterDataType("mp0")); };
+    const Call ids = [](Tgiclient& c) { return Show(c.getComponentModelParameterIDs("comp", "")); };
+    const Call setValue = [](Tgiclient& c) { return Show(c.setValue("mp0", "1")); };
+    const Call invoke = [](Tgiclient& c) { return Show(c.vzrTGIExtinvokeGenerator(Vlnv(), {})); };
+    const Call addFile = [](Tgiclient& c) { return Show(c.vzrTGIExtaddFile("CXF", "x.cxf", "")); };
+    const Call rename = [](Tgiclient& c) { return Show(c.vzrTGIExtRenameTopLevelPort("p", "q")); };
+    const Call remove = [](Tgiclient& c) { return Show(c.vzrTGIExtRemoveTopLevelPort("p")); };
+    const Call control = [](Tgiclient& c) { return Show(c.vzrTGIExtGetInstanceControl("c", "lock")); };
+    const Call reconcile = [](Tgiclient& c) { return Show(c.vzrTGIExtReconcileInstance("i")); };
+    const Call subsystems = [](Tgiclient& c) { return Show(c.vzrTGIExtGetSubsystemInstanceIds("i")); };
+    const Call connection = [](Tgiclient& c) { return Show(c.vzrTGIExtGetConnAdHocConnectionId("p")); };
+
+    const struct {
+        const char* replyCase;
+        const char* what;
+        Call call;
+        std::string expected;
+    } cases[] = {
+        // A fault, an HTTP error, a dropped connection: the defaults of a request that went out.
+        {"fault", "text", getValue, ""},
+        {"fault", "endianness after sending", endianness, ""},
+        {"fault", "integer", width, std::to_string(INT_MAX)},
+        {"fault", "data type", dataType, "2"},
+        {"fault", "list", ids, "[]"},
+        {"fault", "flag", setValue, "false"},
+        {"fault", "sub-generator", invoke, "1:"},
+        {"fault", "registration", addFile, "0"},
+        {"fault", "rename", rename, "false"},
+        {"fault", "remove", remove, "false"},
+        {"fault", "instance control", control, "false"},
+        {"fault", "split list", subsystems, "[]"},
+        {"notfound", "text", getValue, ""},
+        {"notfound", "flag", setValue, "false"},
+        {"close", "text", getValue, ""},
+        {"close", "list", ids, "[]"},
+        {"close", "rename", rename, "false"},
+        // Broken replies: nothing before the break is lost, nothing after it is made up.
+        {"truncated-before", "text", getValue, ""},
+        {"truncated-after", "text", getValue, "kept"},
+        {"malformed", "text", getValue, "abc"},
+        // Parts that are there, empty, nil or missing.
+        {"value-text", "text", getValue, "h\xC3\xA9llo & <tag> \xC3\xBCn\xC3\xAF \xE2\x82\xAC"},
+        {"value-empty", "text", getValue, ""},
+        {"value-nil", "text", getValue, ""},
+        {"ok", "missing text", getValue, ""},
+        {"ok", "missing endianness", endianness, ""},
+        {"value-text", "data type", dataType, "2"},
+        {"width-text", "integer", width, "-7"},
+        {"width-big", "integer beyond 32 bits", width, std::to_string(INT_MAX)},
+        {"width-negbig", "negative integer beyond 32 bits", width, std::to_string(INT_MIN)},
+        {"ok", "missing integer", width, std::to_string(INT_MAX)},
+        {"list", "list with a nil element", ids, "[p1||p&3]"},
+        {"list-nil", "nil list", ids, "[]"},
+        {"ok", "missing list", ids, "[]"},
+        {"status-true", "flag", setValue, "true"},
+        {"status-one", "flag as 1", setValue, "true"},
+        {"ok", "missing flag", setValue, "false"},
+        // Vendor replies: the member by its local name, the first of two, nil as empty.
+        {"pstatus-warning", "warning", invoke, "2:WARNING: low"},
+        {"pstatus-prefixed", "prefixed member", invoke, "3:Errors: 2"},
+        {"pstatus-own-ns", "member in a namespace of its own", invoke, "3:Errors: 2"},
+        {"pstatus-two", "two members", invoke, "1:first"},
+        {"pstatus-nil", "nil member", invoke, "1:"},
+        {"pstatus-default-ns", "response in the default namespace", invoke, "2:warning x"},
+        // gSOAP matches the member by local name only when it ignores namespaces
+        // on input, so the response element's namespace goes unchecked too.
+        {"pstatus-other-ns", "response in another namespace", invoke, "2:warning y"},
+        {"ok", "missing member", invoke, "1:"},
+        {"ok", "registration", addFile, "0"},
+        {"ok", "rename", rename, "true"},
+        {"ok", "remove", remove, "true"},
+        {"ok", "missing member", connection, ""},
+        {"flag-true", "instance control", control, "true"},
+        {"flag-true", "reconcile", reconcile, "true"},
+        {"flag-true", "registration ignores the reply", addFile, "0"},
+        {"flag-capital", "instance control", control, "false"},
+        {"flag-blank", "instance control", control, "false"},
+        {"ok", "missing instance control", control, "false"},
+        {"flag-true", "text member", connection, "true"},
+        {"split", "split list", subsystems, "[a|b]"},
+    };
+    for (const auto& c : cases) {
+        std::string result = "(not called)";
+        Exchange(c.replyCase, [&](Tgiclient& client) { result = c.call(client); });
+        EXPECT_EQ(result, c.expected) << c.replyCase << ": " << c.what;
+    }
+}
+
+TEST_F(SoapTgiWire, AnswersStayReadableUntilTheClientEnds)
+{
+    Exchange("list", [](Tgiclient& client) {
+        const TgiIdList first = client.getComponentModelParameterIDs("comp", "");
+        const std::string text = client.getValue("mp0");
+        for (int i = 0; i < 4; ++i)
+            client.getComponentModelParameterIDs("comp", "");
+        EXPECT_EQ(Show(first), "[p1||p&3]");
+        EXPECT_EQ(text, "");
+    });
+}
+
+}  // namespace

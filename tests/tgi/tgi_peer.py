@@ -1,0 +1,159 @@
+#!/usr/bin/env python3
+"""An independent SOAP peer for the TGI client tests (standard library only).
+
+  tgi_peer.py LOGDIR
+
+Listens on 127.0.0.1 on a port the system picks, prints that port on one line,
+then serves one request per connection: it stores each request's raw bytes as
+LOGDIR/NNN.req and answers with the canned reply named by the request path
+("POST /fault" gets the fault). It ends when its standard input closes (the
+test, or the test process, went away) or after a minute without requests.
+"""
+import os
+import socket
+import sys
+import threading
+
+ENVELOPE_NS = ('xmlns:SOAP-ENV="http://schemas.xmlsoap.org/soap/envelope/" '
+               'xmlns:SOAP-ENC="http://schemas.xmlsoap.org/soap/encoding/" '
+               'xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance" '
+               'xmlns:xsd="http://www.w3.org/2001/XMLSchema" '
+               'xmlns:ns2="urn:spirit:tgi" xmlns:ns4="Vzrext"')
+
+
+def envelope(body):
+    return ('<?xml version="1.0" encoding="UTF-8"?>\n<SOAP-ENV:Envelope %s><SOAP-ENV:Body>%s'
+            '</SOAP-ENV:Body></SOAP-ENV:Envelope>\n' % (ENVELOPE_NS, body))
+
+
+def response(op, content, element=None):
+    """The response element of op holding content."""
+    name = element or ("%s:%sResponse" % ("ns4" if op.startswith("vzrTGIExt") else "ns2", op))
+    return envelope("<%s>%s</%s>" % (name, content, name.split(" ")[0]))
+
+
+def http(body, status="200 OK"):
+    data = body.encode("utf-8")
+    return (("HTTP/1.1 %s\r\nContent-Type: text/xml; charset=utf-8\r\nContent-Length: %d\r\n"
+             "Connection: close\r\n\r\n") % (status, len(data))).encode("ascii") + data
+
+
+def truncated(body, cut_after):
+    """Announces the whole body but sends it only up to and with cut_after."""
+    data = body.encode("utf-8")
+    end = data.index(cut_after.encode("utf-8")) + len(cut_after)
+    head = ("HTTP/1.1 200 OK\r\nContent-Type: text/xml; charset=utf-8\r\nContent-Length: %d\r\n"
+            "Connection: close\r\n\r\n") % len(data)
+    return head.encode("ascii") + data[:end]
+
+
+FAULT = envelope('<SOAP-ENV:Fault><faultcode>SOAP-ENV:Server</faultcode>'
+                 '<faultstring>refused</faultstring></SOAP-ENV:Fault>')
+
+ARRAY = 'xsi:type="SOAP-ENC:Array" SOAP-ENC:arrayType="xsd:string[%d]"'
+
+# Reply cases by request path; each gets the operation named in the request.
+CASES = {
+    "ok": lambda op: http(response(op, "")),
+    "fault": lambda op: http(FAULT, "500 Internal Server Error"),
+    "notfound": lambda op: http("<html>no</html>", "404 Not Found"),
+    "close": lambda op: b"",
+    "malformed": lambda op: http(response(op, "<value>abc</valu>")),
+    "truncated-before": lambda op: truncated(response(op, "<value>lost</value>"), "<val"),
+    "truncated-after": lambda op: truncated(response(op, "<value>kept</value><more>x</more>"), "</value>"),
+    "value-text": lambda op: http(response(op, "<value>h&#233;llo &amp; &lt;tag&gt; \u00fcn\u00ef \u20ac</value>")),
+    "value-nil": lambda op: http(response(op, '<value xsi:nil="true"/>')),
+    "value-empty": lambda op: http(response(op, "<value></value>")),
+    "width-big": lambda op: http(response(op, "<width>99999999999</width>")),
+    "width-negbig": lambda op: http(response(op, "<width>-99999999999</width>")),
+    "width-text": lambda op: http(response(op, "<width> -7abc</width>")),
+    "list": lambda op: http(response(op, '<parameterIDs %s><item>p1</item><item xsi:nil="true"/>'
+                                         '<item>p&amp;3</item></parameterIDs>' % (ARRAY % 3))),
+    "list-nil": lambda op: http(response(op, '<parameterIDs xsi:nil="true"/>')),
+    "status-true": lambda op: http(response(op, "<status>true</status>")),
+    "status-one": lambda op: http(response(op, "<status>1</status>")),
+    "pstatus-warning": lambda op: http(response(op, "<pStatus>WARNING: low</pStatus>")),
+    "pstatus-prefixed": lambda op: http(response(op, "<ns4:pStatus>Errors: 2</ns4:pStatus>")),
+    "pstatus-own-ns": lambda op: http(response(op, '<x:pStatus xmlns:x="urn:other">Errors: 2</x:pStatus>')),
+    "pstatus-two": lambda op: http(response(op, "<pStatus>first</pStatus><pStatus>second</pStatus>")),
+    "pstatus-nil": lambda op: http(response(op, '<pStatus xsi:nil="true"/>')),
+    "pstatus-default-ns": lambda op: http(response(
+        op, "<pStatus>warning x</pStatus>", '%sResponse xmlns="Vzrext"' % op)),
+    "pstatus-other-ns": lambda op: http(response(
+        op, "<pStatus>warning y</pStatus>", 'y:%sResponse xmlns:y="urn:not-vzrext"' % op)),
+    "flag-true": lambda op: http(response(op, "<pReturnValue>true</pReturnValue>")),
+    "flag-capital": lambda op: http(response(op, "<pReturnValue>True</pReturnValue>")),
+    "flag-blank": lambda op: http(response(op, "<pReturnValue>true </pReturnValue>")),
+    "split": lambda op: http(response(op, "<pReturnValue>;a;;b;</pReturnValue>")),
+}
+
+
+def read_request(conn):
+    data = b""
+    while b"\r\n\r\n" not in data:
+        chunk = conn.recv(65536)
+        if not chunk:
+            return data
+        data += chunk
+    head, _, body = data.partition(b"\r\n\r\n")
+    length = 0
+    for line in head.split(b"\r\n")[1:]:
+        key, _, value = line.partition(b":")
+        if key.strip().lower() == b"content-length":
+            length = int(value.strip())
+    while len(body) < length:
+        chunk = conn.recv(65536)
+        if not chunk:
+            break
+        body += chunk
+    return head + b"\r\n\r\n" + body
+
+
+def operation_of(request):
+    """The local name of the body's first element."""
+    body = request.partition(b"<SOAP-ENV:Body>")[2]
+    start = body.find(b"<")
+    if start < 0:
+        return ""
+    name = body[start + 1:].split(b">")[0].split(b" ")[0].rstrip(b"/")
+    return name.split(b":")[-1].decode("utf-8", "replace")
+
+
+def serve(listener, logdir):
+    count = 0
+    while True:
+        try:
+            conn, _ = listener.accept()
+        except socket.timeout:
+            os._exit(0)  # nobody asked for a minute: the test is gone
+        with conn:
+            conn.settimeout(5)
+            try:
+                request = read_request(conn)
+                count += 1
+                with open(os.path.join(logdir, "%03d.req" % count), "wb") as f:
+                    f.write(request)
+                path = request.split(b" ")[1].decode("ascii", "replace").strip("/") if b" " in request else ""
+                reply = CASES.get(path, CASES["ok"])(operation_of(request))
+                if reply:
+                    conn.sendall(reply)
+            except (OSError, ValueError):
+                pass
+
+
+def main():
+    if len(sys.argv) != 2:
+        sys.exit(__doc__)
+    listener = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
+    listener.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
+    listener.bind(("127.0.0.1", 0))
+    listener.listen(16)
+    listener.settimeout(60)
+    print(listener.getsockname()[1], flush=True)
+    threading.Thread(target=serve, args=(listener, sys.argv[1]), daemon=True).start()
+    sys.stdin.read()  # returns when the test closes our input or dies
+    os._exit(0)
+
+
+if __name__ == "__main__":
+    main()
