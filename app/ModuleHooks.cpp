@@ -1,5 +1,8 @@
 #include "app/ModuleHooks.h"
 
+#include "config/StartupHook.h"
+#include "framework/CommandLine.h"
+
 #include <vector>
 
 namespace {
@@ -8,6 +11,8 @@ namespace {
 // about/help, filter page, coefficient page, start-up run, test TGI client,
 // command-line store, TGI link. Each module adds its hook here when it exists.
 const std::vector<ModuleHook> hooks = {
+    StartupHook,
+    CommandLine::ModuleHook,
 };
 
 }  // namespace
