@@ -10,7 +10,8 @@
 // or partly unread text and on a value outside the signed 32-bit range.
 bool ParseRadixInteger(std::int32_t& result, const std::string& text, int radix, int signBit);
 
-// Digits in upper case, at least minDigits of them (at most 1024 by padding). A negative value gets a
-// "-" in radix 10 and is written as its low signBit + 1 bits otherwise.
+// Digits in upper case, at least minDigits of them (padding stops at 1024).
+// A negative value gets a "-" in radix 10 and is written as its low
+// signBit + 1 bits otherwise (all 32 bits for a sign bit outside 0 to 30).
 // An unsupported radix (outside 2 to 36) gives the empty text.
 std::string FormatRadixInteger(std::int32_t value, int radix, int minDigits, int signBit);
