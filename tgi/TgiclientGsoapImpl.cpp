@@ -27,6 +27,10 @@ TgiclientGsoapImpl::TgiclientGsoapImpl(const std::string& endpoint, int ioTimeou
     soap_->connect_timeout = kConnectTimeoutSeconds;
     soap_->send_timeout = ioTimeoutSeconds;
     soap_->recv_timeout = ioTimeoutSeconds;
+    // Without a host in the endpoint gSOAP would talk over standard output and
+    // input (and could wait on a terminal): such an endpoint reaches nobody.
+    soap_->sendfd = -1;
+    soap_->recvfd = -1;
 
     ns2__initResponse reply{};
     soap_call_ns2__init(soap_, Endpoint(), "", TgiApiVersion, ns3__apiFailureMode__fail, std::string(), reply);
