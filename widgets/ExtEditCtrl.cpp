@@ -111,11 +111,22 @@ void ExtEditCtrl::DrawItem(wxDC& dc, const wxRect& rect, int line)
 {
     if (rect.width <= 0 || rect.height <= 0)
         return;
+    const wxBrush fill(rect.height < 30 ? wxColour(255, 255, 255) : GetBackgroundColour());
+    if (IsDoubleBuffered()) {
+        // The toolkit already paints into an off-screen buffer, so lines cannot
+        // flicker; a second copy through the line buffer would only cost time.
+        wxDCClipper clip(dc, rect);
+        dc.SetPen(*wxTRANSPARENT_PEN);
+        dc.SetBrush(fill);
+        dc.DrawRectangle(rect);
+        DrawLineText(dc, rect, line);
+        return;
+    }
     if (!LineBuffer.bitmap || LineBuffer.size != rect.GetSize()) {
         LineBuffer.size = rect.GetSize();
         LineBuffer.bitmap = std::make_unique<wxBitmap>(rect.width, rect.height);
     }
-    LineBuffer.brush = wxBrush(rect.height < 30 ? wxColour(255, 255, 255) : GetBackgroundColour());
+    LineBuffer.brush = fill;
     wxMemoryDC memory;
     memory.SelectObject(*LineBuffer.bitmap);
     memory.SetPen(*wxTRANSPARENT_PEN);

@@ -208,8 +208,14 @@ bool NotWhite(int r, int g, int b) { return r != 255 || g != 255 || b != 255; }
 bool SelectionBackground(int r, int g, int b) { return r == 50 && g == 50 && b == 50; }
 bool GreyedBackground(int r, int g, int b) { return r == 224 && g == 224 && b == 224; }
 
-TEST_F(ExtEditCtrlTest, DrawsMarkUpColoursSelectionAndMessageMark)
+// Both ways of drawing a line: straight into the toolkit's buffer, and through
+// the editor's own line bitmap where the window is not double-buffered.
+class ExtEditDrawTest : public ExtEditFixture, public testing::WithParamInterface<bool> {};
+
+TEST_P(ExtEditDrawTest, DrawsMarkUpColoursSelectionAndMessageMark)
 {
+    editor_->SetDoubleBuffered(GetParam());
+    ASSERT_EQ(editor_->IsDoubleBuffered(), GetParam());
     XMarkUp provider;
     SetText("12\nax1\n3", &provider);
     const int w = editor_->CharWidth;
@@ -238,6 +244,8 @@ TEST_F(ExtEditCtrlTest, DrawsMarkUpColoursSelectionAndMessageMark)
     EXPECT_EQ(greyed.Count(column(5).first, column(5).second, NotWhite),
               greyed.Count(column(5).first, column(5).second, GreyedBackground));
 }
+
+INSTANTIATE_TEST_SUITE_P(Buffering, ExtEditDrawTest, testing::Bool());
 
 TEST_F(ExtEditCtrlTest, EmptyEditorShowsNoInstructionsOnEveryItem)
 {
