@@ -10,9 +10,9 @@ public:
     const std::string& GetName() const { return name_; }
     const std::string& GetValue() const { return value_; }
 
-    // True when the name can stand as an element name of the written file
-    // (a letter or "_" first, then letters, digits, "_", "-", "."; bytes of
-    // UTF-8 sequences pass), so that no extension can break the file's form.
+    // True when the name, read as UTF-8, can stand as an element name of the
+    // written file (XML 1.0 name characters, no ":"), so that no extension can
+    // break the file's form.
     static bool IsValidName(const std::string& name);
 
     // One "<vendorExtensions>" block around the element; texts go out unchanged.

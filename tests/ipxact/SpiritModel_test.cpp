@@ -154,8 +154,12 @@ TEST(SpiritVendorExtensions, SameNameReplacesAndMovesToEnd)
 
 TEST(SpiritVendorExtensions, NamesThatCannotBeElementNamesAreRefused)
 {
+    // Beyond ASCII: a sign that is no name character, a combining mark or a
+    // middle dot first, a non-breaking space, a lone byte, a cut sequence, an
+    // overlong "!", a surrogate and a code above the name range.
     const char* refused[] = {"", "1abc", "a b", "a\\b", "a<b", "a>b", "a/b", "a&b", "a\"b", "a=b",
-                             ".a", "-a", "a:b"};
+                             ".a", "-a", "a:b", "\xc3\x97", "\xcc\x80" "a", "\xc2\xb7" "a", "a\xc2\xa0",
+                             "a\xff", "a\x80", "a\xc3", "\xe6\x97", "\xc0\xa1", "\xed\xa0\x80", "\xf3\xb0\x80\x80"};
     for (const char* name : refused) {
         SCOPED_TRACE(name);
         SpiritView view("v");
@@ -163,7 +167,8 @@ TEST(SpiritVendorExtensions, NamesThatCannotBeElementNamesAreRefused)
         EXPECT_FALSE(view.AddVendorExtensionNode(SpiritVendorExtension(name, "value")));
         EXPECT_TRUE(view.GetVendorExtensions().empty());
     }
-    const char* accepted[] = {"a", "_a", "isIncludeFile", "a1.b-c_d", "\xc3\xa9t\xc3\xa9"};
+    const char* accepted[] = {"a", "_a", "isIncludeFile", "a1.b-c_d", "\xc3\xa9t\xc3\xa9",
+                              "a\xcc\x80", "a\xc2\xb7" "b", "\xe6\x97\xa5", "\xf0\x90\x80\x80"};
     for (const char* name : accepted) {
         SCOPED_TRACE(name);
         SpiritView view("v");

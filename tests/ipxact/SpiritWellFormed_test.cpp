@@ -78,4 +78,35 @@ TEST(ComponentFileXml, FilesFromOrdinaryNamesAreWellFormed)
     EXPECT_EQ(std::system(command.c_str()), 0) << command;
 }
 
+bool ParsesAsXml(const std::string& path)
+{
+    return std::system(("xmllint --noout " + path + " 2>/dev/null").c_str()) == 0;
+}
+
+// The parser decides which extension names are element names: every name the
+// model takes gives a file that parses, and every name it refuses would not
+// have parsed as an element.
+TEST(ComponentFileXml, ExtensionNamesAreTakenExactlyWhenTheyParse)
+{
+    ASSERT_EQ(std::system("command -v xmllint >/dev/null 2>&1"), 0) << "xmllint (libxml2-utils) is needed";
+    TempDirectory dir;
+    ASSERT_FALSE(dir.Path().empty());
+    const std::string names[] = {
+        "isIncludeFile", "a1.b-c_d", "1a", "a\\b",
+        "\xc3\xa9t\xc3\xa9", "a\xcc\x80", "a\xc2\xb7" "b", "\xe6\x97\xa5", "\xf0\x90\x80\x80", "\xe2\x80\x8c" "a",
+        "\xc3\x97", "\xcc\x80" "a", "\xc2\xb7" "a", "a\xc2\xa0", "a\xff", "a\x80", "a\xc3", "\xc0\xa1",
+        "\xed\xa0\x80", "\xef\xbf\xbe", "\xf3\xb0\x80\x80"};
+    const std::string path = dir.Path() + "/n.xml";
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        SpiritComponent component("N", "");
+        if (component.AddVendorExtension(name, "x")) {
+            ASSERT_TRUE(component.Write(path));
+        } else {
+            std::ofstream(path) << "<a><" << name << ">x</" << name << "></a>";
+        }
+        EXPECT_EQ(ParsesAsXml(path), !component.GetVendorExtensions().empty());
+    }
+}
+
 } // namespace
