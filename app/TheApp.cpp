@@ -31,16 +31,17 @@ TheApp::TheApp() { wxSetAssertHandler(AssertToStandardError); }
 
 TheApp::~TheApp() = default;
 
+// Not the library's own initialisation: its parser would reject our options.
 bool TheApp::OnInit()
 {
-    // Not the library's own initialisation: its parser would reject our options.
     wxSetAssertHandler(AssertToStandardError);
     // The toolkit has set the user's locale by now; numbers are always read
     // and written in the "C" form.
     std::setlocale(LC_NUMERIC, "C");
-    // The exit code is 0 from here on unless "Cancel" or the close box was
-    // used meanwhile (a start-up run may open modal boxes).
     Initialise();
+    // ExitCode is not reset here: it is 0 from construction on, and a
+    // "Cancel" or close box used during the start-up run (which may show
+    // modal boxes) must still end the program with 1.
     return true;
 }
 

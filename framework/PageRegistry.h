@@ -14,4 +14,5 @@ int PageCount();
 BasePage* PageAt(int index);
 
 // Writes every page's variables into its controls (write mode); creates nothing.
+// Control events are off meanwhile and restored afterwards.
 void RebuildAllPages();

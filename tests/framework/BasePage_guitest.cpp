@@ -196,7 +196,11 @@ TEST_F(PageTest, RebuildAllPagesWritesVariablesIntoControls)
     page->values[1] = 77;
     page->flag = true;
     const size_t children = page->GetChildren().size();
+    ControlEventsEnabled = true;
     RebuildAllPages();
+    // The rewrite's own change reports were not read back, and events are on again.
+    EXPECT_EQ(page->reads, 0);
+    EXPECT_TRUE(ControlEventsEnabled);
     EXPECT_EQ(Text(2203)->GetValue(), "77");
     EXPECT_TRUE(dynamic_cast<wxCheckBox*>(page->FindWindow(2210))->GetValue());
     EXPECT_EQ(page->GetChildren().size(), children);
