@@ -22,6 +22,10 @@ void DiscardPartialFile(const std::string& nativePath)
 
 bool WriteFileText(const std::string& nativePath, const std::string& text)
 {
+    // Opening a pipe for writing waits for a reader that may never come.
+    std::error_code error;
+    if (fs::is_fifo(fs::status(nativePath, error)))
+        return false;
     std::ofstream file(nativePath, std::ios::out | std::ios::trunc);
     if (!file)
         return false;

@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "ipxact/SpiritComponent.h"
 #include "ipxact/SpiritComponentExcept.h"
@@ -273,6 +275,20 @@ TEST_F(ComponentFileTest, WriteFailingHalfWayLeavesNoFile)
     std::signal(SIGXFSZ, oldHandler);
     EXPECT_FALSE(written);
     EXPECT_FALSE(fs::exists(path));
+}
+
+// Nobody reads the pipe: the write must give up at once instead of waiting.
+TEST_F(ComponentFileTest, NamedPipeGivesFalseWithoutWaiting)
+{
+    const std::string path = In("N.cxf");
+    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    EXPECT_EXIT(
+        {
+            alarm(5);
+            std::_Exit(VhdlGeneration().Write(path) ? 1 : 0);
+        },
+        ::testing::ExitedWithCode(0), "");
+    EXPECT_TRUE(fs::is_fifo(path));
 }
 
 TEST(ComponentFileDevice, FailingDeviceGivesFalseAndSurvives)
