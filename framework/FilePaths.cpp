@@ -104,19 +104,23 @@ bool IsDriveName(const std::string& text)
     return text.size() == 2 && std::isalpha(static_cast<unsigned char>(text[0])) && text[1] == ':';
 }
 
-// Creates a native directory after its missing parents. Drive names ("C:")
-// are never created; relative parents of any length are.
+// Creates a native directory after its missing parents, outermost first.
+// Drive names ("C:") are never created; relative parents of any length are.
+// It stops at the first level that cannot be made: nothing below it can be,
+// and an overlong path from the user costs no more than its first levels.
 void MakeNativeDirectories(std::string native)
 {
     while (native.size() > 1 && native.back() == '/')
         native.pop_back();
     if (native.empty() || IsDirectory(native))
         return;
-    const std::size_t slash = native.rfind('/');
-    if (slash != std::string::npos) {
+    for (std::size_t slash = native.find('/'); slash != std::string::npos;
+         slash = native.find('/', slash + 1)) {
         const std::string parent = native.substr(0, slash);
-        if (!parent.empty() && !IsDriveName(parent))
-            MakeNativeDirectories(parent);
+        if (parent.empty() || parent.back() == '/' || IsDriveName(parent) || IsDirectory(parent))
+            continue;
+        if (::mkdir(parent.c_str(), 0777) != 0 && !IsDirectory(parent))
+            return;
     }
     if (!IsDriveName(native))
         ::mkdir(native.c_str(), 0777);

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -141,6 +142,18 @@ TEST_F(TempDirTest, MakeDirectoriesCreatesMissingParents)
     MakeDirectories(Internal(dir_) + "\\file\\sub");
     EXPECT_FALSE(fs::exists(dir_ + "/file/sub"));
     MakeDirectories("");
+}
+
+TEST_F(TempDirTest, OverlongDirectoryEndsQuickly)
+{
+    // Far beyond what the file system takes: made as deep as it goes, then given up.
+    std::string path = Internal(dir_);
+    for (int i = 0; i < 200000; ++i)
+        path += "\\a";
+    const auto start = std::chrono::steady_clock::now();
+    MakeDirectories(path);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    EXPECT_TRUE(fs::is_directory(dir_ + "/a/a/a"));
 }
 
 TEST_F(TempDirTest, NormaliseFilePathExpandsVariablesAndMakesTheDirectory)
