@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <string>
 #include <locale.h>
 
 #include "framework/BoundValue.h"
@@ -28,6 +29,11 @@ locale_t CLocale()
 {
     static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
     return c;
+}
+
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
 }
 
 bool IsBlank(char c)
@@ -75,8 +81,6 @@ int32_t LeadingDecimalInt(const wxString& text)
 {
     const wxScopedCharBuffer utf8 = text.utf8_str();
     const char* p = utf8.data();
-    while (IsBlank(*p))
-        ++p;
     bool negative = false;
     if (*p == '+' || *p == '-') {
         negative = *p == '-';
@@ -85,7 +89,7 @@ int32_t LeadingDecimalInt(const wxString& text)
     // Accumulate as a negative number so that INT32_MIN fits; saturate.
     int64_t value = 0;
     constexpr int64_t lowest = std::numeric_limits<int32_t>::min();
-    while (*p >= '0' && *p <= '9') {
+    while (IsDigit(*p)) {
         value = value * 10 - (*p - '0');
         if (value < lowest)
             value = lowest;
@@ -99,8 +103,40 @@ int32_t LeadingDecimalInt(const wxString& text)
 
 double LeadingDecimalReal(const wxString& text)
 {
+    // Only the decimal form is read: blanks, sign, digits, point, digits and
+    // an exponent with digits. Hexadecimal, "inf" and "nan" read as 0, so a
+    // stored text never turns into a value that no one could have typed.
     const wxScopedCharBuffer utf8 = text.utf8_str();
-    return strtod_l(utf8.data(), nullptr, CLocale());
+    const char* const start = utf8.data();
+    const char* p = start;
+    while (IsBlank(*p))
+        ++p;
+    if (*p == '+' || *p == '-')
+        ++p;
+    const char* const mantissa = p;
+    while (IsDigit(*p))
+        ++p;
+    bool digits = p != mantissa;
+    if (*p == '.') {
+        const char* const fraction = ++p;
+        while (IsDigit(*p))
+            ++p;
+        digits = digits || p != fraction;
+    }
+    if (!digits)
+        return 0.0;
+    if (*p == 'e' || *p == 'E') {
+        const char* q = p + 1;
+        if (*q == '+' || *q == '-')
+            ++q;
+        if (IsDigit(*q)) {
+            while (IsDigit(*q))
+                ++q;
+            p = q;
+        }
+    }
+    const std::string number(start, p);
+    return strtod_l(number.c_str(), nullptr, CLocale());
 }
 
 wxString FixedRealText(double value)

@@ -54,10 +54,11 @@ public:
 };
 
 // The number texts of the shuttles, independent of the process locale.
-// Leading decimal integer (optional blanks, sign, digits); 0 when there is
-// none, saturated to the 32-bit range.
+// Leading decimal integer (optional sign, then digits, from the first
+// character on); 0 when there is none, saturated to the 32-bit range.
 int32_t LeadingDecimalInt(const wxString& text);
-// Leading decimal real, as the C library reads one in the "C" locale; 0 when none.
+// Leading decimal real (blanks, sign, digits, fraction, exponent), read in
+// the "C" locale; 0 when there is none.
 double LeadingDecimalReal(const wxString& text);
 // "%f" of the value in the "C" locale.
 wxString FixedRealText(double value);

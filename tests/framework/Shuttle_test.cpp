@@ -128,7 +128,8 @@ const IntCase IntCases[] = {
     {wxString("12abc"), 12},
     {wxString("-7"), -7},
     {wxString("+5"), 5},
-    {wxString("  9"), 9},
+    {wxString("  9"), 0},  // a number only from the first character on
+    {wxString("\t-9"), 0},
     {wxString("abc"), 0},
     {wxString("-"), 0},
     {wxString("3.9"), 3},
@@ -171,7 +172,7 @@ TEST_F(ShuttleTest, IntegersSave)
         EXPECT_EQ(store.Values[i], expected[i]) << i;
 }
 
-// Reals: "%f" out, the C library's leading real in; empty or absent keep the default.
+// Reals: "%f" out, the leading decimal real in; empty or absent keep the default.
 struct RealCase {
     std::optional<wxString> stored;
     double expected;
@@ -185,6 +186,15 @@ const RealCase RealCases[] = {
     {wxString("abc"), 0.0},
     {wxString("1,5"), 1.0},
     {wxString(".75"), 0.75},
+    {wxString("-.5e1x"), -5.0},
+    {wxString("2.5e"), 2.5},
+    {wxString("7E+1"), 70.0},
+    // Only the decimal form: hexadecimal, infinities and NaNs read as 0.
+    {wxString("0x1A"), 0.0},
+    {wxString("inf"), 0.0},
+    {wxString("-infinity"), 0.0},
+    {wxString("nan"), 0.0},
+    {wxString("."), 0.0},
 };
 
 TEST_F(ShuttleTest, RealsLoad)
