@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <utility>
+#include <wx/app.h>
 #include <wx/bitmap.h>
 #include <wx/button.h>
 #include <wx/stattext.h>
@@ -231,12 +232,19 @@ MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler handler)
 
 namespace {
 
+// True while a GUI application runs; without one a dialog cannot be made.
+bool HaveGui()
+{
+    return wxTheApp != nullptr && wxTheApp->IsGUI();
+}
+
 // Shows a box through the test handler or the real dialog; in an unattended
-// run nobody is there to answer: report and take the default answer.
+// run, or in a process without a GUI, nobody is there to answer: report and
+// take the default answer.
 int Present(const wxString& text, const wxString& caption, int style,
             const std::function<int()>& showDialog)
 {
-    if (IsGeneratorMode() || IsValidatorMode()) {
+    if (IsGeneratorMode() || IsValidatorMode() || (!Handler() && !HaveGui())) {
         const wxString line = caption + ": " + text + "\n";
         std::fputs(line.utf8_str().data(), stderr);
         return DefaultMessageBoxResult(style);

@@ -46,7 +46,8 @@ private:
 
 // Shows text in a modal box and returns the id that ended it (5100 OK, 5101
 // Cancel or close box). parent, x and y are accepted and not used. In a
-// generator or validator run nothing is shown: the message goes to standard
+// generator or validator run, and in a process without a GUI application
+// (unless a handler is set), nothing is shown: the message goes to standard
 // error and the box's default button answers.
 int ShowMessageBox(const wxString& text, const wxString& caption, int style,
                    wxWindow* parent = nullptr, int x = -1, int y = -1);

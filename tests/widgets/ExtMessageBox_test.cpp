@@ -57,6 +57,21 @@ TEST_F(ShowMessageBoxTest, SettingReturnsThePreviousHandler)
     EXPECT_EQ(ShowMessageBox("t", "c", 0x4), 4242);
 }
 
+// These tests run without a GUI application: a box that nobody handles
+// cannot be shown and must not be attempted.
+TEST(ShowMessageBoxWithoutGui, WritesToStandardErrorAndAnswersTheDefault)
+{
+    const MessageBoxHandler previous = SetMessageBoxHandler(nullptr);
+    testing::internal::CaptureStderr();
+    const int answer = ShowMessageBox("Could not set P to \"x\"", "Initialisation", 0x104);
+    const int warning = ShowValidationWarning();
+    const std::string written = testing::internal::GetCapturedStderr();
+    SetMessageBoxHandler(previous);
+    EXPECT_EQ(answer, wxID_OK);
+    EXPECT_EQ(warning, wxID_CANCEL);
+    EXPECT_EQ(written.rfind("Initialisation: Could not set P to \"x\"\nValidation: ", 0), 0u);
+}
+
 TEST(DefaultMessageBoxResult, IsTheFocusedButtonElseCancel)
 {
     const std::pair<int, int> cases[] = {
