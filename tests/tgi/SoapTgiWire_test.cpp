@@ -2,6 +2,7 @@
 // and what every kind of reply turns into.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <climits>
 #include <functional>
 #include <memory>
@@ -231,6 +232,8 @@ TEST_F(SoapTgiWire, RepliesTurnIntoResults)
         // Parts that are there, empty, nil or missing.
         {"value-text", "text", getValue, "h\xC3\xA9llo & <tag> \xC3\xBCn\xC3\xAF \xE2\x82\xAC"},
         {"value-empty", "text", getValue, ""},
+        // gSOAP reads an rpc reply whatever its response element is called.
+        {"value-renamed", "text under another response name", getValue, "renamed"},
         {"value-nil", "text", getValue, ""},
         {"ok", "missing text", getValue, ""},
         {"ok", "missing endianness", endianness, ""},
@@ -286,6 +289,16 @@ TEST_F(SoapTgiWire, AnswersStayReadableUntilTheClientEnds)
         EXPECT_EQ(Show(first), "[p1||p&3]");
         EXPECT_EQ(text, "");
     });
+}
+
+TEST_F(SoapTgiWire, SilentServerStallsOneExchangeOnlyUntilTheTimeOut)
+{
+    TgiclientGsoapImpl client(peer_->Endpoint("silent"), 1);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(client.getValue("mp0"), "");
+    const auto waited = std::chrono::steady_clock::now() - start;
+    EXPECT_GE(waited, std::chrono::milliseconds(900));
+    EXPECT_LT(waited, std::chrono::milliseconds(2500));
 }
 
 }  // namespace

@@ -1,16 +1,20 @@
 // Times the parameter round trip of one generation (the id list, then name and
 // value of each parameter, then a set of each) through the SOAP client against
 // the loopback server, and the same number of bare HTTP requests to it.
+// Rounds alternate between the two so that load on the machine hits both; the
+// figures are the medians over the rounds. Never fails on a time.
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "TgiLoopbackServer.h"
 #include "tgi/SoapTgiClient.h"
@@ -44,6 +48,8 @@ bool BareRequest(int port, const std::string& request)
     const int fd = socket(AF_INET, SOCK_STREAM, 0);
     if (fd < 0)
         return false;
+    timeval timeout{5, 0};
+    setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_port = htons(static_cast<uint16_t>(port));
@@ -70,12 +76,23 @@ std::string BareGetValue(int port)
            "\r\nConnection: close\r\nSOAPAction: \"\"\r\n\r\n" + body;
 }
 
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0.0 : values[values.size() / 2];
+}
+
+double Microseconds(Clock::duration d)
+{
+    return std::chrono::duration<double, std::micro>(d).count();
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    const int parameters = argc > 1 ? std::atoi(argv[1]) : 30;
-    const int repetitions = argc > 2 ? std::atoi(argv[2]) : 20;
+    const int parameters = argc > 1 ? std::max(1, std::atoi(argv[1])) : 30;
+    const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 20;
     TgiLoopbackServer server;
     if (!server.Running()) {
         std::fprintf(stderr, "loopback server did not start\n");
@@ -83,27 +100,30 @@ int main(int argc, char** argv)
     }
     for (int i = 0; i < parameters; ++i)
         server.AddParameter("PARAM_" + std::to_string(i), std::to_string(i));
+    const std::string request = BareGetValue(server.Port());
 
     std::unique_ptr<Tgiclient> client(CreateSoapTgiClient(server.Endpoint()));
-    int calls = 0;
-    const auto soapStart = Clock::now();
-    for (int r = 0; r < repetitions; ++r)
-        calls += RoundTrip(*client);
-    const double soapSeconds = std::chrono::duration<double>(Clock::now() - soapStart).count();
+    std::vector<double> soapPerCall, barePerCall, ratios;
+    int failures = 0, calls = 0;
+    for (int r = 0; r < rounds; ++r) {
+        const auto soapStart = Clock::now();
+        calls = RoundTrip(*client);
+        const double soap = Microseconds(Clock::now() - soapStart) / calls;
 
-    const std::string request = BareGetValue(server.Port());
-    int failures = 0;
-    const auto bareStart = Clock::now();
-    for (int i = 0; i < calls; ++i)
-        failures += BareRequest(server.Port(), request) ? 0 : 1;
-    const double bareSeconds = std::chrono::duration<double>(Clock::now() - bareStart).count();
+        const auto bareStart = Clock::now();
+        for (int i = 0; i < calls; ++i)
+            failures += BareRequest(server.Port(), request) ? 0 : 1;
+        const double bare = Microseconds(Clock::now() - bareStart) / calls;
 
-    const double soapPerCall = soapSeconds * 1e6 / calls;
-    const double barePerCall = bareSeconds * 1e6 / calls;
-    std::printf("parameters per round trip: %d, round trips: %d, calls: %d\n", parameters, repetitions, calls);
-    std::printf("SOAP client:   %.1f us per call (%.2f ms per round trip)\n", soapPerCall,
-                soapSeconds * 1e3 / repetitions);
-    std::printf("bare requests: %.1f us per call (%d failed)\n", barePerCall, failures);
-    std::printf("ratio: %.2f (target: at most 1.5)\n", soapPerCall / barePerCall);
-    return 0;
+        soapPerCall.push_back(soap);
+        barePerCall.push_back(bare);
+        ratios.push_back(soap / bare);
+    }
+
+    std::printf("parameters: %d, calls per round trip: %d, rounds: %d\n", parameters, calls, rounds);
+    std::printf("SOAP client round trip: %.1f us per call, %.2f ms per round trip (median)\n",
+                Median(soapPerCall), Median(soapPerCall) * calls / 1000.0);
+    std::printf("bare HTTP requests:     %.1f us per call (median), %d failed\n", Median(barePerCall), failures);
+    std::printf("ratio SOAP/bare:        %.2f (median of rounds; target at most 1.5)\n", Median(ratios));
+    return failures == 0 ? 0 : 1;
 }

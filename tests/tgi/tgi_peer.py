@@ -4,15 +4,16 @@
   tgi_peer.py LOGDIR
 
 Listens on 127.0.0.1 on a port the system picks, prints that port on one line,
-then serves one request per connection: it stores each request's raw bytes as
+then serves one request per connection (each in a thread): it stores each request's raw bytes as
 LOGDIR/NNN.req and answers with the canned reply named by the request path
-("POST /fault" gets the fault). It ends when its standard input closes (the
+("POST /fault" gets the fault; "POST /silent" gets silence). It ends when its standard input closes (the
 test, or the test process, went away) or after a minute without requests.
 """
 import os
 import socket
 import sys
 import threading
+import time
 
 ENVELOPE_NS = ('xmlns:SOAP-ENV="http://schemas.xmlsoap.org/soap/envelope/" '
                'xmlns:SOAP-ENC="http://schemas.xmlsoap.org/soap/encoding/" '
@@ -62,6 +63,7 @@ CASES = {
     "truncated-before": lambda op: truncated(response(op, "<value>lost</value>"), "<val"),
     "truncated-after": lambda op: truncated(response(op, "<value>kept</value><more>x</more>"), "</value>"),
     "value-text": lambda op: http(response(op, "<value>h&#233;llo &amp; &lt;tag&gt; \u00fcn\u00ef \u20ac</value>")),
+    "value-renamed": lambda op: http(response(op, "<value>renamed</value>", "ns2:otherResponse")),
     "value-nil": lambda op: http(response(op, '<value xsi:nil="true"/>')),
     "value-empty": lambda op: http(response(op, "<value></value>")),
     "width-big": lambda op: http(response(op, "<width>99999999999</width>")),
@@ -111,7 +113,7 @@ def read_request(conn):
 
 def operation_of(request):
     """The local name of the body's first element."""
-    body = request.partition(b"<SOAP-ENV:Body>")[2]
+    body = request.partition(b"<SOAP-ENV:Body")[2].partition(b">")[2]
     start = body.find(b"<")
     if start < 0:
         return ""
@@ -119,26 +121,45 @@ def operation_of(request):
     return name.split(b":")[-1].decode("utf-8", "replace")
 
 
+class Log:
+    """Numbers and stores the requests; connections are served in threads."""
+
+    def __init__(self, logdir):
+        self.logdir, self.count, self.lock = logdir, 0, threading.Lock()
+
+    def store(self, request):
+        with self.lock:
+            self.count += 1
+            with open(os.path.join(self.logdir, "%03d.req" % self.count), "wb") as f:
+                f.write(request)
+
+
+def handle(conn, log):
+    with conn:
+        conn.settimeout(5)
+        try:
+            request = read_request(conn)
+            log.store(request)
+            path = request.split(b" ")[1].decode("ascii", "replace").strip("/") if b" " in request else ""
+            op = operation_of(request)
+            if path == "silent" and op not in ("init", "end"):
+                time.sleep(3)  # says nothing, then hangs up
+                return
+            reply = CASES.get(path, CASES["ok"])(op)
+            if reply:
+                conn.sendall(reply)
+        except (OSError, ValueError):
+            pass
+
+
 def serve(listener, logdir):
-    count = 0
+    log = Log(logdir)
     while True:
         try:
             conn, _ = listener.accept()
         except socket.timeout:
             os._exit(0)  # nobody asked for a minute: the test is gone
-        with conn:
-            conn.settimeout(5)
-            try:
-                request = read_request(conn)
-                count += 1
-                with open(os.path.join(logdir, "%03d.req" % count), "wb") as f:
-                    f.write(request)
-                path = request.split(b" ")[1].decode("ascii", "replace").strip("/") if b" " in request else ""
-                reply = CASES.get(path, CASES["ok"])(operation_of(request))
-                if reply:
-                    conn.sendall(reply)
-            except (OSError, ValueError):
-                pass
+        threading.Thread(target=handle, args=(conn, log), daemon=True).start()
 
 
 def main():
