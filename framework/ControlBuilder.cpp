@@ -78,9 +78,9 @@ ControlBuilder& ControlBuilder::Retarget(wxWindow* window)
     parent_ = window;
     if (mode_ != BuilderCreate)
         return *this;
+    // The window's own sizer only: the library does not let a sizer manage
+    // windows that are not children of the window it belongs to.
     wxSizer* sizer = window->GetSizer();
-    if (!sizer && window->GetParent())
-        sizer = window->GetParent()->GetSizer();
     if (!sizer) {
         sizer = new wxBoxSizer(wxVERTICAL);
         window->SetSizer(sizer);

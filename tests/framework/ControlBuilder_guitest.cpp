@@ -6,6 +6,7 @@
 #include "widgets/ExtNotebook.h"
 
 #include <gtest/gtest.h>
+#include <wx/bmpbuttn.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -289,6 +290,32 @@ TEST_F(BuilderOnPanel, ExplicitIdsOfZeroOrLessCountAsNone)
     EXPECT_EQ(b.SetNextId(-4).AddButton("b")->GetId(), 3001);
     EXPECT_EQ(b.SetNextId(5100).AddButton("OK")->GetId(), 5100);
     EXPECT_EQ(b.AddButton("c")->GetId(), 3002);
+}
+
+TEST_F(BuilderOnPanel, BitmapButtonIsBorderlessAndKeepsTheNumbering)
+{
+    const wxBitmap bitmap(wxSize(13, 13));
+    ControlBuilder create(frame, BuilderCreate);
+    EXPECT_EQ(create.AddBitmapButton(bitmap), &create);
+    auto* button = dynamic_cast<wxBitmapButton*>(frame->FindWindow(3000));
+    ASSERT_TRUE(button);
+    EXPECT_EQ(button->GetWindowStyleFlag(), 0);
+    EXPECT_EQ(button->GetName(), "button");
+    ControlBuilder read(frame, BuilderRead);
+    EXPECT_EQ(read.AddBitmapButton(bitmap), nullptr);
+    EXPECT_EQ(read.NextId(), 3001);
+}
+
+TEST_F(BuilderOnPanel, RetargetCreatesIntoAnotherWindow)
+{
+    ControlBuilder b(frame, BuilderCreate);
+    auto* panel = new wxPanel(frame);
+    b.AddWindow(panel, wxEXPAND);
+    b.Retarget(panel);
+    wxButton* inside = b.AddButton("inside");
+    EXPECT_EQ(inside->GetParent(), panel);
+    EXPECT_EQ(inside->GetContainingSizer(), panel->GetSizer());
+    EXPECT_EQ(panel->GetSizer()->GetMinSize(), wxSize(250, 100));
 }
 
 }  // namespace
