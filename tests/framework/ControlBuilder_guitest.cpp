@@ -11,6 +11,7 @@
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/frame.h>
+#include <wx/grid.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
@@ -304,6 +305,34 @@ TEST_F(BuilderOnPanel, BitmapButtonIsBorderlessAndKeepsTheNumbering)
     ControlBuilder read(frame, BuilderRead);
     EXPECT_EQ(read.AddBitmapButton(bitmap), nullptr);
     EXPECT_EQ(read.NextId(), 3001);
+}
+
+TEST_F(BuilderOnPanel, GridIsStoredInItsVariableAndFoundAgain)
+{
+    wxGrid* grid = nullptr;
+    ControlBuilder create(frame, BuilderCreate);
+    EXPECT_EQ(create.SetNextId(2201).AddGrid(grid), grid);
+    ASSERT_TRUE(grid);
+    EXPECT_EQ(grid->GetId(), 2201);
+    EXPECT_EQ(grid->GetName(), "grid");
+    EXPECT_EQ(grid->GetSize(), wxSize(100, 220));
+    EXPECT_EQ(grid->GetContainingSizer()->GetItem(grid)->GetProportion(), 1);
+    wxGrid* before = grid;
+    ControlBuilder write(frame, BuilderWrite);
+    EXPECT_EQ(write.SetNextId(2201).AddGrid(grid), before);
+    EXPECT_EQ(grid, before);
+}
+
+TEST_F(BuilderOnPanel, ExplicitProportionAppliesToTheNextControlOnly)
+{
+    ControlBuilder b(frame, BuilderCreate);
+    int value = 0;
+    b.SetNextProportion(3);
+    wxTextCtrl* text = b.TextBoxInt("Labelled : ", value, 4, 1);
+    wxButton* next = b.AddButton("next");
+    wxSizer* sizer = frame->GetSizer();
+    EXPECT_EQ(sizer->GetItem(text)->GetProportion(), 3);
+    EXPECT_EQ(sizer->GetItem(next)->GetProportion(), 0);
 }
 
 TEST_F(BuilderOnPanel, RetargetCreatesIntoAnotherWindow)
