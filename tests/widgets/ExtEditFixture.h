@@ -6,6 +6,7 @@
 #include "widgets/ProgramBitmaps.h"
 
 #include <gtest/gtest.h>
+#include <wx/app.h>
 #include <wx/clipbrd.h>
 #include <wx/dataobj.h>
 #include <wx/frame.h>
@@ -56,7 +57,11 @@ protected:
         editor_ = new ExtEditCtrl(parent_, 4206, wxPoint(0, 0), wxSize(360, 240), 32);
         frame_->Show();
     }
-    void TearDown() override { frame_->Destroy(); }
+    void TearDown() override
+    {
+        frame_->Destroy();
+        wxTheApp->ProcessIdle();  // deletes the frame now: no event loop runs here
+    }
 
     void SetText(const char* utf8, MarkUp* provider = nullptr)
     {

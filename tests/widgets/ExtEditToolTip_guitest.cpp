@@ -44,6 +44,7 @@ protected:
         clickScreen_ = editor_->ClientToScreen(wxPoint(x, LineY(line)));
         // Nothing of the deferred check may be left for a later test.
         wxTheApp->ProcessPendingEvents();
+        wxTheApp->ProcessPendingEvents();
     }
 
     wxString shown_;

@@ -3,6 +3,7 @@
 #include "widgets/ExtVListBox.h"
 
 #include <gtest/gtest.h>
+#include <wx/app.h>
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
 #include <wx/frame.h>
@@ -51,8 +52,10 @@ protected:
     }
     void TearDown() override
     {
-        if (frame_)
+        if (frame_) {
             frame_->Destroy();
+            wxTheApp->ProcessIdle();  // deletes the frame now: no event loop runs here
+        }
     }
     void Key(int code)
     {
