@@ -184,15 +184,17 @@ def write_client(ops, out):
                     out.write("    request.%s = %s;\n" % (n, n))
             # The member is known by its local name alone, whatever namespace it
             # carries; gSOAP can only have that by ignoring namespaces on input.
+            call = 'soap_call___ns4__%s(soap_, Endpoint(), "", &request, response)' % op.name
             out.write("    soap_set_imode(soap_, SOAP_XML_IGNORENS);\n")
-            out.write('    const int status = soap_call___ns4__%s(soap_, Endpoint(), "", &request, response);\n'
-                      % op.name)
+            if op.rule == "StatusOk":
+                out.write("    const bool exchanged = %s == SOAP_OK;\n" % call)
+            else:
+                out.write("    %s;\n" % call)
             out.write("    soap_clr_imode(soap_, SOAP_XML_IGNORENS);\n")
             member = "Text(response.%s)" % op.part
             if op.rule == "StatusOk":
-                out.write("    return status == SOAP_OK;\n")
+                out.write("    return exchanged;\n")
             else:
-                out.write("    (void)status;\n")
                 out.write({
                     "Text": "    return %s;\n" % member,
                     "Zero": "    return 0;\n",
