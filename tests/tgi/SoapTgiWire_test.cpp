@@ -244,6 +244,7 @@ TEST_F(SoapTgiWire, RepliesTurnIntoResults)
         {"ok", "missing integer", width, std::to_string(INT_MAX)},
         {"list", "list with a nil element", ids, "[p1||p&3]"},
         {"list-nil", "nil list", ids, "[]"},
+        {"list-huge", "list claiming two billion elements is refused", ids, "[]"},
         {"ok", "missing list", ids, "[]"},
         {"status-true", "flag", setValue, "true"},
         {"status-one", "flag as 1", setValue, "true"},

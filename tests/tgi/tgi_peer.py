@@ -71,6 +71,8 @@ CASES = {
     "width-text": lambda op: http(response(op, "<width> -7abc</width>")),
     "list": lambda op: http(response(op, '<parameterIDs %s><item>p1</item><item xsi:nil="true"/>'
                                          '<item>p&amp;3</item></parameterIDs>' % (ARRAY % 3))),
+    "list-huge": lambda op: http(response(op, '<parameterIDs %s><item>only</item></parameterIDs>'
+                                              % (ARRAY % 2000000000))),
     "list-nil": lambda op: http(response(op, '<parameterIDs xsi:nil="true"/>')),
     "status-true": lambda op: http(response(op, "<status>true</status>")),
     "status-one": lambda op: http(response(op, "<status>1</status>")),
