@@ -239,6 +239,10 @@ TEST_F(SoapTgiWire, RepliesTurnIntoResults)
         {"ok", "missing endianness", endianness, ""},
         {"value-text", "data type", dataType, "2"},
         {"width-text", "integer", width, "-7"},
+        // A part's declared type does not matter: it is read as text.
+        {"width-int", "integer declared xsd:int", width, "12"},
+        {"range-string", "number declared xsd:string", [](Tgiclient& c) { return c.getAddressSpaceRange("as"); },
+         "0x100"},
         {"width-big", "integer beyond 32 bits", width, std::to_string(INT_MAX)},
         {"width-negbig", "negative integer beyond 32 bits", width, std::to_string(INT_MIN)},
         {"ok", "missing integer", width, std::to_string(INT_MAX)},

@@ -68,6 +68,8 @@ CASES = {
     "value-empty": lambda op: http(response(op, "<value></value>")),
     "width-big": lambda op: http(response(op, "<width>99999999999</width>")),
     "width-negbig": lambda op: http(response(op, "<width>-99999999999</width>")),
+    "width-int": lambda op: http(response(op, '<width xsi:type="xsd:int">12</width>')),
+    "range-string": lambda op: http(response(op, '<range xsi:type="xsd:string">0x100</range>')),
     "width-text": lambda op: http(response(op, "<width> -7abc</width>")),
     "list": lambda op: http(response(op, '<parameterIDs %s><item>p1</item><item xsi:nil="true"/>'
                                          '<item>p&amp;3</item></parameterIDs>' % (ARRAY % 3))),
