@@ -22,15 +22,19 @@ ENVELOPE_NS = ('xmlns:SOAP-ENV="http://schemas.xmlsoap.org/soap/envelope/" '
                'xmlns:ns2="urn:spirit:tgi" xmlns:ns4="Vzrext"')
 
 
-def envelope(body):
-    return ('<?xml version="1.0" encoding="UTF-8"?>\n<SOAP-ENV:Envelope %s><SOAP-ENV:Body>%s'
-            '</SOAP-ENV:Body></SOAP-ENV:Envelope>\n' % (ENVELOPE_NS, body))
+def envelope(body, header=""):
+    return ('<?xml version="1.0" encoding="UTF-8"?>\n<SOAP-ENV:Envelope %s>%s<SOAP-ENV:Body>%s'
+            '</SOAP-ENV:Body></SOAP-ENV:Envelope>\n' % (ENVELOPE_NS, header, body))
 
 
-def response(op, content, element=None):
+def response(op, content, element=None, header=""):
     """The response element of op holding content."""
     name = element or ("%s:%sResponse" % ("ns4" if op.startswith("vzrTGIExt") else "ns2", op))
-    return envelope("<%s>%s</%s>" % (name, content, name.split(" ")[0]))
+    return envelope("<%s>%s</%s>" % (name, content, name.split(" ")[0]), header)
+
+
+def header(attributes):
+    return '<SOAP-ENV:Header><x:trace xmlns:x="urn:x" %s>t</x:trace></SOAP-ENV:Header>' % attributes
 
 
 def http(body, status="200 OK"):
@@ -64,6 +68,9 @@ CASES = {
     "truncated-after": lambda op: truncated(response(op, "<value>kept</value><more>x</more>"), "</value>"),
     "value-text": lambda op: http(response(op, "<value>h&#233;llo &amp; &lt;tag&gt; \u00fcn\u00ef \u20ac</value>")),
     "value-renamed": lambda op: http(response(op, "<value>renamed</value>", "ns2:otherResponse")),
+    "header": lambda op: http(response(op, "<value>after header</value>", header=header(""))),
+    "header-must": lambda op: http(response(op, "<value>after header</value>",
+                                            header=header('SOAP-ENV:mustUnderstand="1"'))),
     "value-nil": lambda op: http(response(op, '<value xsi:nil="true"/>')),
     "value-empty": lambda op: http(response(op, "<value></value>")),
     "width-big": lambda op: http(response(op, "<width>99999999999</width>")),
