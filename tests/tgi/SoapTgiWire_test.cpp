@@ -5,8 +5,6 @@
 #include <chrono>
 #include <climits>
 #include <functional>
-#include <memory>
-#include <regex>
 
 #include "PythonPeer.h"
 #include "tgi/TgiclientGsoapImpl.h"
