@@ -230,6 +230,7 @@ TEST_F(SoapTgiWire, RepliesTurnIntoResults)
         // Parts that are there, empty, nil or missing.
         {"value-text", "text", getValue, "h\xC3\xA9llo & <tag> \xC3\xBCn\xC3\xAF \xE2\x82\xAC"},
         {"value-empty", "text", getValue, ""},
+        {"soap12", "SOAP 1.2 envelope", getValue, "v12"},
         {"header", "header entries are skipped", getValue, "after header"},
         {"header-must", "a header entry that must be understood fails the call", getValue, ""},
         // gSOAP reads an rpc reply whatever its response element is called.

@@ -71,6 +71,8 @@ CASES = {
     "header": lambda op: http(response(op, "<value>after header</value>", header=header(""))),
     "header-must": lambda op: http(response(op, "<value>after header</value>",
                                             header=header('SOAP-ENV:mustUnderstand="1"'))),
+    "soap12": lambda op: http(response(op, "<value>v12</value>").replace(
+        "http://schemas.xmlsoap.org/soap/envelope/", "http://www.w3.org/2003/05/soap-envelope")),
     "value-nil": lambda op: http(response(op, '<value xsi:nil="true"/>')),
     "value-empty": lambda op: http(response(op, "<value></value>")),
     "width-big": lambda op: http(response(op, "<width>99999999999</width>")),
