@@ -44,8 +44,9 @@ int CeilDivide(int a, int b)
 
 int CeilLog2(int64_t n)
 {
+    // Unsigned, so that the last doubling (to 2^63, for n above 2^62) cannot overflow.
     int k = 0;
-    for (int64_t power = 1; power < n && k < 63; power *= 2)
+    for (uint64_t power = 1; n > 0 && power < static_cast<uint64_t>(n); power *= 2)
         ++k;
     return k;
 }

@@ -16,7 +16,7 @@ int PhysicalTaps(int taps, int ratio);
 int CeilDivide(int a, int b);
 
 // Smallest k with 2^k >= n; 0 for n <= 1. Takes any 32-bit value, signed or
-// unsigned, so at most 32.
+// unsigned (at most 32 then), and any 64-bit one (at most 63).
 int CeilLog2(int64_t n);
 
 // 2^k; 1 for k <= 0; k above 30 gives 2^30 (the largest int power of two).

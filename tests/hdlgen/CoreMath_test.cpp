@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdint>
 
 #include "hdlgen/CoreMath.h"
 #include "hdlgen/CoreParams.h"
@@ -52,7 +53,8 @@ TEST(CoreMath, PowersOfTwo)
         int64_t n;
         int log;
     } logs[] = {{-5, 0}, {0, 0}, {1, 0}, {2, 1}, {9, 4}, {16, 4}, {17, 5}, {1 << 30, 30},
-                {(1 << 30) + 1, 31}, {INT_MAX, 31}, {4294967295LL, 32}};
+                {(1 << 30) + 1, 31}, {INT_MAX, 31}, {4294967295LL, 32},
+                {(int64_t{1} << 62) + 1, 63}, {INT64_MAX, 63}, {INT64_MIN, 0}};
     for (const auto& c : logs)
         EXPECT_EQ(CeilLog2(c.n), c.log) << c.n;
 
