@@ -89,17 +89,19 @@ void AppendInt(std::string& out, long long value, int fieldWidth = 0)
     out.append(digits, result.ptr);
 }
 
+// Bit counts outside 0..MaxCoefBits are brought into it: no shift goes past
+// the value's 64 bits, and no width makes the text grow without bound.
+int BoundedBits(int n) { return n < 0 ? 0 : (n > MaxCoefBits ? MaxCoefBits : n); }
+
 void AppendBits(std::string& out, uint64_t value, int n)
 {
-    for (int i = n - 1; i >= 0; --i) {
-        // Bits above the 64th repeat the sign, as a wider two's complement would.
-        int bit = i >= 63 ? static_cast<int>(value >> 63) : static_cast<int>((value >> i) & 1u);
-        out += static_cast<char>('0' + bit);
-    }
+    for (int i = BoundedBits(n) - 1; i >= 0; --i)
+        out += static_cast<char>('0' + static_cast<int>((value >> i) & 1u));
 }
 
 void AppendHexBits(std::string& out, std::string_view digits, int n)
 {
+    n = BoundedBits(n);
     std::string bits;
     for (std::size_t i = 0; i < digits.size() && i < 9; ++i)
         bits += HexDigitBits(digits[i]);
@@ -114,7 +116,7 @@ void AppendHexBits(std::string& out, std::string_view digits, int n)
 // Binary digits as they stand, fitted to n: the n last digits, or zero-filled.
 void AppendFittedBinary(std::string& out, std::string_view digits, int n)
 {
-    std::size_t want = static_cast<std::size_t>(n);
+    std::size_t want = static_cast<std::size_t>(BoundedBits(n));
     if (digits.size() >= want) {
         out.append(digits.substr(digits.size() - want));
     } else {
@@ -156,7 +158,7 @@ void WriteArray(bool enumerated, int coefUnsigned, int width, int radix, const c
 {
     const bool vhdl = IsVhdlText(lang);
     const char* marker = vhdl ? "--" : "//";
-    const int bits = width < 0 ? 0 : (width > MaxCoefBits ? MaxCoefBits : width);
+    const int bits = BoundedBits(width);
 
     std::string out = "\n";
     if (vhdl)
@@ -313,7 +315,7 @@ void PrintBits(int64_t value, int n, OutputFileHandle array)
 void PrintHexBits(std::string_view digits, int n, OutputFileHandle array)
 {
     std::string out;
-    AppendHexBits(out, digits, n < 0 ? 0 : n);
+    AppendHexBits(out, digits, n);
     AppendToOutputFile(array, out.data(), out.size());
 }
 

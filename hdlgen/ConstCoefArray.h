@@ -29,9 +29,11 @@ int CoefficientSetNumber(std::string_view line);
 // Whether a coefficient line's character belongs to the number in this radix.
 bool IsCoefficientChar(int radix, int coefUnsigned, char ch);
 
-// The n lowest bits of value's two's complement, most significant first.
+// The n lowest bits of value's two's complement, most significant first
+// (n within 0..MaxCoefBits).
 void PrintBits(int64_t value, int n, OutputFileHandle array);
-// The n lowest bits of the first 9 hexadecimal digits (zero-filled).
+// The n lowest bits of the first 9 hexadecimal digits, zero-filled (n within
+// 0..MaxCoefBits).
 void PrintHexBits(std::string_view digits, int n, OutputFileHandle array);
 // "0000" to "1111" for one hexadecimal digit ("0000" for any other character).
 const char* HexDigitBits(char digit);

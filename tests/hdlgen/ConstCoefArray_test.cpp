@@ -210,6 +210,23 @@ TEST_F(ConstCoefArrayTest, BitPrinters)
     PrintHexBits("1F", 3, h);
     PrintHexBits("5", 6, h);
     EXPECT_EQ(TheOutputFileTable.entries[0].text, "1111101" "1001000" "111" "000101");
+
+    // Counts outside 0..64 neither shift past the value nor grow the text.
+    const struct {
+        int n;
+        std::size_t length;
+    } counts[] = {{-1, 0}, {64, 64}, {65, 64}, {INT_MAX, 64}};
+    for (const auto& c : counts) {
+        OutputFileHandle b = OpenOutputFile("b", "w");
+        PrintBits(-1, c.n, b);
+        OutputFileHandle x = OpenOutputFile("x", "w");
+        PrintHexBits("F", c.n, x);
+        const std::string& bits = TheOutputFileTable.entries[b / 64 - 1].text;
+        EXPECT_EQ(bits, std::string(c.length, '1')) << c.n;
+        const std::string& hex = TheOutputFileTable.entries[x / 64 - 1].text;
+        EXPECT_EQ(hex.size(), c.length) << c.n;
+        EXPECT_EQ(hex.find('1'), c.length < 4 ? std::string::npos : c.length - 4) << c.n;
+    }
 }
 
 }  // namespace
