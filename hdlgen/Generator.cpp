@@ -25,7 +25,7 @@ std::string ReplaceAll(const std::string& text, const std::string& from, const s
 
 void Generator::WriteOutputFile(int index)
 {
-    if (index < 0 || index >= TheOutputFileTable.count)
+    if (index < 0 || index >= TheOutputFileTable.InUse())
         return;
     OutputFileEntry& entry = TheOutputFileTable.entries[index];
     entry.text = ReplaceAll(entry.text, "VZR_UNIQUE_", Options().GetValue("UniqueName"));

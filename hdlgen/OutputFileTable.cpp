@@ -17,7 +17,7 @@ OutputFileEntry* EntryOf(OutputFileHandle handle)
     if (handle <= 0 || handle % 64 != 0)
         return nullptr;
     int index = handle / 64 - 1;
-    if (index >= TheOutputFileTable.count)
+    if (index >= TheOutputFileTable.InUse())
         return nullptr;
     return &TheOutputFileTable.entries[index];
 }

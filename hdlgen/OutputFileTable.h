@@ -29,6 +29,9 @@ struct OutputFileTable {
 
     // Starts a new generation (stale entries beyond count are never read).
     void Reset() { count = 0; }
+    // Entries in use, count brought within 0..Capacity: handles and indices are
+    // checked against this, so a count set out of range never reaches past the table.
+    int InUse() const { return count < 0 ? 0 : (count > Capacity ? Capacity : count); }
 };
 
 extern OutputFileTable TheOutputFileTable;

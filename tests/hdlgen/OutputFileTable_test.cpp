@@ -110,6 +110,25 @@ TEST_F(OutputFileTableTest, A21stEntryIsRefused)
     EXPECT_EQ(CloseOutputFile(0), 0);
 }
 
+// The count is a public field: set beyond the table, it still names no entry
+// past the last one.
+TEST_F(OutputFileTableTest, ACountBeyondTheTableReachesNoFurther)
+{
+    for (int i = 0; i < OutputFileTable::Capacity; ++i)
+        ASSERT_NE(OpenOutputFile("f", "w"), 0);
+    TheOutputFileTable.count = OutputFileTable::Capacity + 5;
+    for (OutputFileHandle beyond : {21 * 64, 25 * 64}) {
+        EXPECT_EQ(PrintToOutputFile(beyond, "x"), 0);
+        MarkStimulusFile(beyond);
+        EXPECT_EQ(CloseOutputFile(beyond), 0);
+        TheGenerator.WriteOutputFile(beyond / 64 - 1);
+    }
+    EXPECT_EQ(OpenOutputFile("extra", "w"), 0);
+    EXPECT_EQ(PrintToOutputFile(20 * 64, "last"), 0);
+    EXPECT_EQ(TheOutputFileTable.entries[19].text, "last");
+    EXPECT_TRUE(std::filesystem::is_empty(WorkDir()));
+}
+
 TEST_F(OutputFileTableTest, ReopenedEntryStartsFresh)
 {
     OutputFileHandle h = OpenOutputFile("f", "r");
