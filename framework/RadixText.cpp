@@ -35,7 +35,8 @@ bool ParseRadixInteger(std::int32_t& result, const std::string& text, int radix,
     errno = 0;
     char* end = nullptr;
     const long long v = std::strtoll(s.c_str(), &end, radix);
-    if (end == s.c_str() || *end != '\0' || errno == ERANGE)
+    // The whole text must be read: a stray NUL inside it ends the conversion early.
+    if (end == s.c_str() || end != s.c_str() + s.size() || errno == ERANGE)
         return false;
     if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max())
         return false;

@@ -59,6 +59,13 @@ INSTANTIATE_TEST_SUITE_P(
                     ParseCase{"12", 1, 31, false, 0},
                     ParseCase{"12", 37, 31, false, 0}));
 
+TEST(RadixTextTest, ParseRefusesATextWithANulInside)
+{
+    std::int32_t result = 4242;
+    EXPECT_FALSE(ParseRadixInteger(result, std::string("5\0" "9", 3), 10, 31));
+    EXPECT_EQ(result, 4242);
+}
+
 struct FormatCase {
     std::int32_t value;
     int radix;
