@@ -144,5 +144,10 @@ void LogCommandLine()
 
 wxString ToWxString(const std::string& text)
 {
-    return wxString::FromUTF8(text.data(), text.size());
+    const wxString utf8 = wxString::FromUTF8(text.data(), text.size());
+    // Not UTF-8 (a script file in a legacy encoding): the library would give
+    // the empty text; read the bytes as Latin-1 so the value stays visible.
+    if (utf8.empty() && !text.empty())
+        return wxString(text.data(), wxConvISO8859_1, text.size());
+    return utf8;
 }

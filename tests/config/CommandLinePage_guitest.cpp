@@ -10,6 +10,8 @@
 #include <wx/grid.h>
 #include <wx/menu.h>
 
+#include <string>
+
 namespace {
 
 void ExpectGridShowsStore(wxGrid* grid)
@@ -65,6 +67,17 @@ TEST(CommandLinePageTest, GridShowsEveryOption)
 
     delete frame;
     TheFrame::OverrideHooks(nullptr, 0);
+}
+
+TEST(ToWxStringTest, KeepsEveryCharacter)
+{
+    EXPECT_EQ(ToWxString(""), wxString());
+    EXPECT_EQ(ToWxString("\xc3\xa4"), wxString(wchar_t(0xE4)));
+    EXPECT_EQ(ToWxString(std::string("a\0b", 3)).length(), 3u);
+    // Bytes that are not UTF-8 (a script in a legacy encoding) still show.
+    const wxString latin = ToWxString("Gr\xfc\xdf" "e");
+    EXPECT_EQ(latin.length(), 5u);
+    EXPECT_EQ(latin[2], wxUniChar(0xFC));
 }
 
 }  // namespace
