@@ -137,6 +137,10 @@ TEST_F(TempDirTest, MakeDirectoriesCreatesMissingParents)
     MakeDirectories("ab\\x");
     EXPECT_TRUE(fs::is_directory(dir_ + "/ab/x"));
 
+    // A drive name is never made, so nothing below it is either.
+    MakeDirectories("D:\\out\\rtl");
+    EXPECT_FALSE(fs::exists(dir_ + "/D:"));
+
     // A place where nothing can be made is left alone without a fault.
     std::ofstream(dir_ + "/file") << "x";
     MakeDirectories(Internal(dir_) + "\\file\\sub");
