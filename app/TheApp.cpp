@@ -7,6 +7,7 @@
 
 #include <wx/image.h>
 #include <wx/intl.h>
+#include <wx/log.h>
 #include <wx/tooltip.h>
 
 #include <clocale>
@@ -35,6 +36,10 @@ TheApp::~TheApp() = default;
 bool TheApp::OnInit()
 {
     wxSetAssertHandler(AssertToStandardError);
+    // Library error messages go to standard error as well: the library's own
+    // target shows them in a modal box, which would stop a generator run that
+    // nobody watches.
+    delete wxLog::SetActiveTarget(new wxLogStderr);
     // The toolkit has set the user's locale by now; numbers are always read
     // and written in the "C" form.
     std::setlocale(LC_NUMERIC, "C");

@@ -1,9 +1,11 @@
 // Test program: the real application object and main loop, with one hook that
-// prints every phase and ends the run the way the first argument says.
+// prints every phase and ends the run the way the first argument says
+// ("logged": a hidden run that reports a library error before it ends).
 #include "app/TheApp.h"
 #include "app/TheFrame.h"
 
 #include <wx/app.h>
+#include <wx/log.h>
 
 #include <cstdio>
 #include <cstring>
@@ -24,12 +26,15 @@ void ProbeHook(TheFrame* frame, int phase)
 {
     std::printf("phase %d\n", phase);
     std::fflush(stdout);
-    const bool hidden = !std::strcmp(how, "generator") || !std::strcmp(how, "validator");
+    const bool logged = !std::strcmp(how, "logged");
+    const bool hidden = !std::strcmp(how, "generator") || !std::strcmp(how, "validator") || logged;
     if (phase == PhaseModeSetup && hidden)
         frame->ShowFlag = false;
     if (phase != PhaseStartUp)
         return;
     if (hidden) {
+        if (logged)
+            wxLogError("library error %s", "text");
         frame->Destroy();
         return;
     }

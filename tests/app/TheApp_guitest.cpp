@@ -65,6 +65,14 @@ TEST(ProgramExit, RefusedOkKeepsTheWindowOpen)
     EXPECT_NE(run.output.find("kept open"), std::string::npos) << run.output;
 }
 
+TEST(ProgramExit, LibraryErrorMessageOpensNoBoxInAnUnattendedRun)
+{
+    // A box would wait for a user who is not there: the run would not end.
+    const RunResult run = RunCommand(std::string(APP_PROBE) + " logged");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("library error text"), std::string::npos) << run.output;
+}
+
 TEST(Program, StartsAndKeepsRunningWithoutAssertions)
 {
     // The interactive program waits for its user: still running after a second.
