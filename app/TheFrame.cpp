@@ -7,6 +7,7 @@
 #include "widgets/ExtNotebook.h"
 #include "widgets/ProgramBitmaps.h"
 
+#include <wx/app.h>
 #include <wx/icon.h>
 #include <wx/menu.h>
 #include <wx/settings.h>
@@ -171,8 +172,13 @@ void TheFrame::RemoveMenuBar()
     if (!MenuBar)
         return;
     SetMenuBar(nullptr);
-    // Detached for good: delete it rather than leave it behind, and forget its menus.
-    delete MenuBar;
+    // Detached for good: deleted rather than left behind, but only once the
+    // current event is over, since the Test command that switches to hosted
+    // mode runs inside the event of one of this bar's own items.
+    if (wxTheApp)
+        wxTheApp->ScheduleForDestruction(MenuBar);
+    else
+        delete MenuBar;
     MenuBar = nullptr;
     CurrentMenu = FileMenu = TestMenu = HelpMenu = nullptr;
 }

@@ -25,10 +25,17 @@ bool keepHidden = false;
 int extraCommands = 0;
 std::vector<bool> extraAccepted;
 bool phase4Accepted = true;
+bool removeMenusCommand = false;
 
 void Command0() { called.push_back(0); }
 void Command1() { called.push_back(1); }
 void Command2() { called.push_back(2); }
+// The hosted-mode switch, as the Test menu runs it.
+void RemoveMenusCommand()
+{
+    called.push_back(3);
+    MainFrame->RemoveMenuBar();
+}
 
 class SamplePage : public BasePage {
 public:
@@ -55,6 +62,8 @@ void RecordingHook(TheFrame* frame, int phase)
         break;
     case PhaseHelpMenu:
         frame->AddCommand("Help", Command2);
+        if (removeMenusCommand)
+            frame->AddCommand("Do: Set Lumdra Mode", RemoveMenusCommand);
         break;
     case PhaseCreatePages:
         (new SamplePage)->CreateControls(*frame->Builder);
@@ -77,6 +86,7 @@ protected:
         extraAccepted.clear();
         keepHidden = false;
         extraCommands = 0;
+        removeMenusCommand = false;
         static const ModuleHook hooks[] = {RecordingHook};
         TheFrame::OverrideHooks(hooks, 1);
     }
@@ -243,6 +253,32 @@ TEST_F(FrameTest, RemovedPageAndMenuBar)
     EXPECT_EQ(frame->MenuBar, nullptr);
     frame->RemoveMenuBar();
     EXPECT_FALSE(frame->AddCommand("late", Command0));
+}
+
+TEST_F(FrameTest, MenuCommandThatRemovesTheMenuBarDoesNotDestroyItsOwnMenu)
+{
+    removeMenusCommand = true;
+    Make();
+    wxMenuBar* bar = frame->GetMenuBar();
+    bool destroyed = false;
+    bar->Bind(wxEVT_DESTROY, [&](wxWindowDestroyEvent&) { destroyed = true; });
+    wxMenu* help = bar->GetMenu(2);
+    // The way the toolkit delivers a chosen item: through its own menu.
+    help->SendEvent(1237);
+    EXPECT_EQ(called, (std::vector<int>{3}));
+    EXPECT_EQ(frame->GetMenuBar(), nullptr);
+    EXPECT_FALSE(destroyed);
+    wxTheApp->ProcessIdle();
+    EXPECT_TRUE(destroyed);
+}
+
+TEST_F(FrameTest, RemovedMenuBarIsDeletedOnceWhenTheWindowGoesFirst)
+{
+    Make();
+    frame->RemoveMenuBar();
+    delete frame;
+    frame = nullptr;
+    wxTheApp->ProcessIdle();
 }
 
 }  // namespace
