@@ -103,13 +103,21 @@ ControlBuilder& ControlBuilder::SetNextProportion(int proportion)
     return *this;
 }
 
+ControlBuilder& ControlBuilder::SetNextAutomaticId(int id)
+{
+    nextAutoId_ = id > 0 ? id : -1;
+    return *this;
+}
+
 int ControlBuilder::NextId()
 {
     if (explicitId_ > 0) {
         currentId_ = explicitId_;
         explicitId_ = -1;
-    } else {
+    } else if (nextAutoId_ > 0) {
         currentId_ = nextAutoId_++;
+    } else {
+        currentId_ = wxID_ANY;
     }
     return currentId_;
 }
@@ -292,7 +300,8 @@ ControlBuilder& ControlBuilder::AddLabelWithFlags(const wxString& text, long sty
     int id = wxID_ANY;
     if (LabelIds) {
         id = currentId_ + 1;
-        ++nextAutoId_;
+        if (nextAutoId_ > 0)
+            ++nextAutoId_;
     }
     if (mode_ != BuilderCreate || !parent_)
         return *this;

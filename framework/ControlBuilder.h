@@ -49,8 +49,15 @@ public:
     int GetMode() const { return mode_; }
     wxWindow* LastControl() const { return last_; }
     int CurrentId() const { return currentId_; }
-    // The explicit next id when set (then cleared), else the next automatic id.
+    // The explicit next id when set (then cleared), else the next automatic id
+    // (wxID_ANY while that is unset).
     int NextId();
+    // The id the next automatically numbered item gets; -1 while unset. A page
+    // laid out again restarts its numbering where its first layout started, so
+    // that every pass finds the ids of the first creation.
+    int NextAutomaticId() const { return nextAutoId_; }
+    // Values of 0 or less leave the counter unset.
+    ControlBuilder& SetNextAutomaticId(int id);
     // Labelled controls' labels take the id control id + 1 while this is set.
     bool LabelIds = false;
 

@@ -226,6 +226,32 @@ TEST_F(BuilderOnPanel, LabelIdsGiveLabelsTheNextIdInEveryMode)
     EXPECT_EQ(layout(read), created);
 }
 
+TEST_F(BuilderOnPanel, LaterPassesRestartNumberingWhereTheFirstLayoutStarted)
+{
+    auto layout = [](ControlBuilder& b) {
+        b.StartGroupBox("Group", 0);
+        b.AddStaticText("text", false);
+        b.EndSizer();
+        return b.AddButton("button");
+    };
+    ControlBuilder create(frame, BuilderCreate);
+    create.AddButton("before");
+    const int first = create.NextAutomaticId();
+    EXPECT_EQ(first, 3001);
+    wxButton* created = layout(create);
+    EXPECT_EQ(created->GetId(), 3003);
+
+    ControlBuilder read(frame, BuilderRead);
+    EXPECT_EQ(read.SetNextAutomaticId(first).NextAutomaticId(), first);
+    EXPECT_EQ(layout(read), created);
+
+    // Unset: no automatic id is handed out until it is set again.
+    read.SetNextAutomaticId(-1);
+    EXPECT_EQ(read.NextAutomaticId(), -1);
+    EXPECT_EQ(read.NextId(), wxID_ANY);
+    EXPECT_EQ(read.NextAutomaticId(), -1);
+}
+
 TEST_F(BuilderOnPanel, NestingBeyondTheStackIsRefusedAndStaysBalanced)
 {
     ControlBuilder b(frame, BuilderCreate);
