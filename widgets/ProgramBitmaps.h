@@ -20,3 +20,6 @@ void UnloadProgramBitmaps();
 // The main window's icons: 20x20 and 16x16, in that order.
 const char* const* MainIconXpm20();
 const char* const* MainIconXpm16();
+// The about and help dialog's banner, 291x71: made into an image each time the
+// dialog is built, so it is not among the bitmaps above.
+const char* const* AboutBannerXpm();

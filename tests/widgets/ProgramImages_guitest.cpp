@@ -42,14 +42,21 @@ TEST(ProgramBitmaps, EachHasItsSizeAndATransparentBackground)
     LoadProgramBitmaps();
 }
 
-TEST(ProgramBitmaps, WindowIconsAreTwentyAndSixteenPixels)
+TEST(ProgramBitmaps, WindowIconsAndAboutBannerHaveTheirSizes)
 {
-    const wxImage big(MainIconXpm20());
-    const wxImage small(MainIconXpm16());
-    EXPECT_EQ(big.GetSize(), wxSize(20, 20));
-    EXPECT_EQ(small.GetSize(), wxSize(16, 16));
-    EXPECT_TRUE(big.IsTransparent(0, 0));
-    EXPECT_TRUE(small.IsTransparent(0, 0));
+    const struct {
+        const char* const* xpm;
+        wxSize size;
+    } table[] = {
+        {MainIconXpm20(), wxSize(20, 20)},
+        {MainIconXpm16(), wxSize(16, 16)},
+        {AboutBannerXpm(), wxSize(291, 71)},
+    };
+    for (const auto& entry : table) {
+        const wxImage image(entry.xpm);
+        EXPECT_EQ(image.GetSize(), entry.size);
+        EXPECT_TRUE(image.IsTransparent(0, 0)) << entry.size.x;
+    }
 }
 
 class ContainerTest : public testing::Test {
