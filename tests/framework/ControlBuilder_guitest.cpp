@@ -17,6 +17,7 @@
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/utils.h>
 
 namespace {
 
@@ -134,6 +135,30 @@ TEST_F(BuilderTest, WriteModeShowsChangedVariablesAndCreatesNothing)
     EXPECT_FALSE(dynamic_cast<wxCheckBox*>(frame->FindWindow(3006))->GetValue());
     EXPECT_EQ(page->GetChildren().size(), children);
     EXPECT_EQ(notebook->GetPageCount(), 1u);
+}
+
+TEST_F(BuilderTest, PageLaidOutAgainKeepsItsWindowAndItsTab)
+{
+    // As a page is redrawn for another variant: its children go, and a
+    // create-mode pass on the notebook lays it out again in the same window.
+    frame->SetSize(500, 700);
+    frame->Show();
+    page->DestroyChildren();
+    {
+        ControlBuilder b(notebook, BuilderCreate);
+        EXPECT_EQ(b.StartPage("Configuration", page), page);
+        b.SetNextId(2201).TextBoxInt("Number of Taps : ", vars.taps, 10, 1);
+        b.EndPage();
+        EXPECT_EQ(b.GetParent(), notebook);
+    }
+    ASSERT_EQ(notebook->GetPageCount(), 1u);
+    EXPECT_EQ(notebook->GetPage(0), page);
+    ASSERT_TRUE(Text(2201));
+    EXPECT_EQ(Text(2201)->GetParent(), page);
+    EXPECT_EQ(Text(2201)->GetContainingSizer(), page->GetSizer());
+    frame->Layout();
+    wxYield();
+    EXPECT_GT(page->GetSize().y, 400);
 }
 
 TEST_F(BuilderTest, ChoiceIndexOutsideTheListSelectsNothing)
