@@ -153,6 +153,11 @@ void ControlBuilder::AddControlCell(wxWindow* control, int defaultProportion, lo
 
 void ControlBuilder::AddSizerCell(wxSizer* sizer, int proportion, long flags, int border)
 {
+    // An explicit proportion goes to the next cell, a sizer's as well (a
+    // stretched grid), and only to that one.
+    if (nextProportion_ >= 0)
+        proportion = nextProportion_;
+    nextProportion_ = -1;
     if (sizer_)
         sizer_->Add(sizer, proportion, AcceptedFlags(sizer_, flags), border);
     Push(sizer);

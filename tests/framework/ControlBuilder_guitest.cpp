@@ -374,7 +374,7 @@ TEST_F(BuilderOnPanel, GridIsStoredInItsVariableAndFoundAgain)
     EXPECT_EQ(grid, before);
 }
 
-TEST_F(BuilderOnPanel, ExplicitProportionAppliesToTheNextControlOnly)
+TEST_F(BuilderOnPanel, ExplicitProportionAppliesToTheNextCellOnly)
 {
     ControlBuilder b(frame, BuilderCreate);
     int value = 0;
@@ -384,6 +384,16 @@ TEST_F(BuilderOnPanel, ExplicitProportionAppliesToTheNextControlOnly)
     wxSizer* sizer = frame->GetSizer();
     EXPECT_EQ(sizer->GetItem(text)->GetProportion(), 3);
     EXPECT_EQ(sizer->GetItem(next)->GetProportion(), 0);
+
+    // A stretched grid: the grid takes the proportion, not its first control.
+    b.SetNextProportion(1);
+    b.StartGrid(3, wxEXPAND);
+    wxButton* inside = b.AddButton("inside");
+    b.EndSizer();
+    wxSizerItem* gridCell = sizer->GetItem(inside->GetContainingSizer());
+    ASSERT_TRUE(gridCell);
+    EXPECT_EQ(gridCell->GetProportion(), 1);
+    EXPECT_EQ(inside->GetContainingSizer()->GetItem(inside)->GetProportion(), 0);
 }
 
 TEST_F(BuilderOnPanel, RetargetCreatesIntoAnotherWindow)
