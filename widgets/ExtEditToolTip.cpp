@@ -3,6 +3,7 @@
 #include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
+#include <wx/utils.h>
 
 wxBEGIN_EVENT_TABLE(ExtEditToolTip, wxDialog)
     EVT_LEFT_DOWN(ExtEditToolTip::OnMouseDismiss)
@@ -36,6 +37,9 @@ void ExtEditToolTip::ShowAt(wxWindow* editor, const wxString& text, int x, int y
             CaptureMouse();
     });
     ShowModal();
+    // However the modal loop ended, the capture must not outlive the window.
+    if (HasCapture())
+        ReleaseMouse();
 }
 
 void ExtEditToolTip::OnDismiss(wxEvent& /*event*/)
@@ -48,6 +52,11 @@ void ExtEditToolTip::OnDismiss(wxEvent& /*event*/)
 
 void ExtEditToolTip::OnMouseDismiss(wxMouseEvent& event)
 {
+    // The toolkit also reports a leave while the window is mapped and moved
+    // under the pointer; only a pointer that is really outside closes it.
+    if (event.GetEventType() == wxEVT_LEAVE_WINDOW &&
+        GetScreenRect().Contains(wxGetMousePosition()))
+        return;
     OnDismiss(event);
 }
 
@@ -56,7 +65,9 @@ void ExtEditToolTip::OnButtonDismiss(wxCommandEvent& event)
     OnDismiss(event);
 }
 
-void ExtEditToolTip::OnCaptureLost(wxMouseCaptureLostEvent& /*event*/)
+void ExtEditToolTip::OnCaptureLost(wxMouseCaptureLostEvent& event)
 {
-    // The capture has gone already; leaving the window still closes it.
+    // Without the capture a click elsewhere would no longer reach the tool
+    // tip, which would then block the window until the pointer crossed it.
+    OnDismiss(event);
 }

@@ -6,6 +6,8 @@
 #include <wx/app.h>
 #include <wx/stattext.h>
 
+#include <functional>
+
 namespace {
 
 class ExtEditToolTipTest : public ExtEditFixture {
@@ -26,6 +28,10 @@ protected:
                 if (auto* text = dynamic_cast<wxStaticText*>(child))
                     shown_ = text->GetLabel();
             tipRect_ = tip->GetScreenRect();
+            if (beforeDismiss_)
+                beforeDismiss_(tip);
+            // A real leave: the pointer is outside.
+            tip->WarpPointer(tip->GetClientSize().x + 50, tip->GetClientSize().y + 50);
             if (dismiss == wxEVT_BUTTON) {
                 wxCommandEvent button(wxEVT_BUTTON, wxID_OK);
                 tip->ProcessWindowEvent(button);
@@ -47,6 +53,8 @@ protected:
         wxTheApp->ProcessPendingEvents();
     }
 
+    // Runs while the tool tip is up, before the dismissing event.
+    std::function<void(ExtEditToolTip*)> beforeDismiss_;
     wxString shown_;
     bool wasModal_ = false;
     bool stillModal_ = false;
@@ -80,6 +88,53 @@ TEST_F(ExtEditToolTipTest, ClosesWhenTheMouseLeavesOrOnAButton)
         ClickMark(0, dismiss);
         EXPECT_EQ(shown_, wxString("   Line 0: no x here"));
         EXPECT_FALSE(stillModal_);
+    }
+}
+
+TEST_F(ExtEditToolTipTest, LeaveWhilePointerIsOverItDoesNotClose)
+{
+    // The toolkit reports a leave when the window appears under the pointer.
+    XMarkUp provider;
+    SetText("x", &provider);
+    bool closedByFalseLeave = true;
+    beforeDismiss_ = [&closedByFalseLeave](ExtEditToolTip* tip) {
+        const wxSize size = tip->GetClientSize();
+        tip->WarpPointer(size.x / 2, size.y / 2);
+        wxMouseEvent leave(wxEVT_LEAVE_WINDOW);
+        tip->ProcessWindowEvent(leave);
+        closedByFalseLeave = !tip->IsModal();
+    };
+    ClickMark(0, wxEVT_LEAVE_WINDOW);
+    EXPECT_TRUE(wasModal_);
+    EXPECT_FALSE(closedByFalseLeave);
+    EXPECT_FALSE(stillModal_);
+}
+
+TEST_F(ExtEditToolTipTest, EndsWithoutCaptureWhenClosedOtherwise)
+{
+    // Losing the capture closes the tool tip (a click elsewhere could no longer
+    // reach it); a close from outside leaves no capture behind.
+    XMarkUp provider;
+    SetText("x", &provider);
+    const std::function<void(ExtEditToolTip*)> endings[] = {
+        [](ExtEditToolTip* tip) {
+            wxMouseCaptureLostEvent lost(tip->GetId());
+            lost.SetEventObject(tip);
+            tip->ProcessWindowEvent(lost);
+        },
+        [](ExtEditToolTip* tip) { tip->EndModal(wxID_CANCEL); },
+    };
+    for (const auto& ending : endings) {
+        bool endedAtOnce = false;
+        beforeDismiss_ = [&](ExtEditToolTip* tip) {
+            ending(tip);
+            endedAtOnce = !tip->IsModal();
+        };
+        ClickMark(0, wxEVT_MOTION);  // motion dismisses nothing
+        EXPECT_TRUE(wasModal_);
+        EXPECT_TRUE(endedAtOnce);
+        EXPECT_EQ(wxWindow::GetCapture(), nullptr);
+        EXPECT_EQ(wxWindow::FindWindowById(ExtEditToolTip::WindowId), nullptr);
     }
 }
 
