@@ -145,7 +145,8 @@ def client_argument(t, n):
 
 def write_client(ops, out):
     out.write(BANNER)
-    out.write('#include "tgi/TgiclientGsoapImpl.h"\n\n#include "soapH.h"\n#include "tgi/TgiReplyText.h"\n\n')
+    out.write('#include "tgi/TgiclientGsoapImpl.h"\n\n#include "soapH.h"\n#include "tgi/TgiReplyText.h"\n'
+              '#include "tgi/VendorReply.h"\n\n')
     for op in ops:
         if op.kind == "SESSION":
             continue
@@ -182,15 +183,14 @@ def write_client(ops, out):
                     out.write("    request.%s = ParamsText(%s);\n" % (n, n))
                 else:
                     out.write("    request.%s = %s;\n" % (n, n))
-            # The member is known by its local name alone, whatever namespace it
-            # carries; gSOAP can only have that by ignoring namespaces on input.
-            call = 'soap_call___ns4__%s(soap_, Endpoint(), "", &request, response)' % op.name
-            out.write("    soap_set_imode(soap_, SOAP_XML_IGNORENS);\n")
+            # The generated call in two halves, so that the reply is read with
+            # the member known by its local name (tgi/VendorReply.h).
+            call = ('soap_send___ns4__%s(soap_, Endpoint(), "", &request) == SOAP_OK &&\n'
+                    '        ReceiveVendorReply(soap_, response, "ns4:%sResponse") == SOAP_OK' % (op.name, op.name))
             if op.rule == "StatusOk":
-                out.write("    const bool exchanged = %s == SOAP_OK;\n" % call)
+                out.write("    const bool exchanged = %s;\n" % call)
             else:
-                out.write("    %s;\n" % call)
-            out.write("    soap_clr_imode(soap_, SOAP_XML_IGNORENS);\n")
+                out.write("    (void)(%s);\n" % call)
             member = "Text(response.%s)" % op.part
             if op.rule == "StatusOk":
                 out.write("    return exchanged;\n")

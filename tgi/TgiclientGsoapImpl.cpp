@@ -15,6 +15,9 @@ namespace {
 
 // Connecting to a dead address must not block the window for long.
 constexpr int kConnectTimeoutSeconds = 10;
+// Replies stay in the context until the client ends: one reply may not take
+// more than this, whatever a broken server announces or sends.
+constexpr unsigned kMaxReplyBytes = 16u << 20;
 
 }  // namespace
 
@@ -27,6 +30,10 @@ TgiclientGsoapImpl::TgiclientGsoapImpl(const std::string& endpoint, int ioTimeou
     soap_->connect_timeout = kConnectTimeoutSeconds;
     soap_->send_timeout = ioTimeoutSeconds;
     soap_->recv_timeout = ioTimeoutSeconds;
+    // Bounds the whole transfer too, so that a server that trickles its reply
+    // byte by byte cannot hold the window longer than a silent one.
+    soap_->transfer_timeout = ioTimeoutSeconds;
+    soap_->recv_maxlength = kMaxReplyBytes;
     // Without a host in the endpoint gSOAP would talk over standard output and
     // input (and could wait on a terminal): such an endpoint reaches nobody.
     soap_->sendfd = -1;

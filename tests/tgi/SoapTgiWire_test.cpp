@@ -236,6 +236,9 @@ TEST_F(SoapTgiWire, RepliesTurnIntoResults)
         // gSOAP reads an rpc reply whatever its response element is called.
         {"value-renamed", "text under another response name", getValue, "renamed"},
         {"value-nil", "text", getValue, ""},
+        {"value-other-part", "a part of another name", getValue, ""},
+        {"value-huge", "a reply beyond 16 MiB is refused",
+         [](Tgiclient& c) { return std::to_string(c.getValue("mp0").size()); }, "0"},
         {"ok", "missing text", getValue, ""},
         {"ok", "missing endianness", endianness, ""},
         {"value-text", "data type", dataType, "2"},
@@ -261,9 +264,10 @@ TEST_F(SoapTgiWire, RepliesTurnIntoResults)
         {"pstatus-two", "two members", invoke, "1:first"},
         {"pstatus-nil", "nil member", invoke, "1:"},
         {"pstatus-default-ns", "response in the default namespace", invoke, "2:warning x"},
-        // gSOAP matches the member by local name only when it ignores namespaces
-        // on input, so the response element's namespace goes unchecked too.
-        {"pstatus-other-ns", "response in another namespace", invoke, "2:warning y"},
+        // The member goes by its local name, but the response element must be the suite's.
+        {"pstatus-other-ns", "response in another namespace", invoke, "1:"},
+        {"pstatus-other-ns", "rename answered in another namespace", rename, "false"},
+        {"pstatus-default-ns", "rename answered in the default namespace", rename, "true"},
         {"ok", "missing member", invoke, "1:"},
         {"ok", "registration", addFile, "0"},
         {"ok", "rename", rename, "true"},
@@ -297,14 +301,16 @@ TEST_F(SoapTgiWire, AnswersStayReadableUntilTheClientEnds)
     });
 }
 
-TEST_F(SoapTgiWire, SilentServerStallsOneExchangeOnlyUntilTheTimeOut)
+TEST_F(SoapTgiWire, SilentOrTricklingServerStallsOneExchangeOnlyUntilTheTimeOut)
 {
-    TgiclientGsoapImpl client(peer_->Endpoint("silent"), 1);
-    const auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(client.getValue("mp0"), "");
-    const auto waited = std::chrono::steady_clock::now() - start;
-    EXPECT_GE(waited, std::chrono::milliseconds(900));
-    EXPECT_LT(waited, std::chrono::milliseconds(2500));
+    for (const char* replyCase : {"silent", "trickle"}) {
+        TgiclientGsoapImpl client(peer_->Endpoint(replyCase), 1);
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(client.getValue("mp0"), "") << replyCase;
+        const auto waited = std::chrono::steady_clock::now() - start;
+        EXPECT_GE(waited, std::chrono::milliseconds(900)) << replyCase;
+        EXPECT_LT(waited, std::chrono::milliseconds(2500)) << replyCase;
+    }
 }
 
 }  // namespace

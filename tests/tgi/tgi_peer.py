@@ -6,7 +6,8 @@
 Listens on 127.0.0.1 on a port the system picks, prints that port on one line,
 then serves one request per connection (each in a thread): it stores each request's raw bytes as
 LOGDIR/NNN.req and answers with the canned reply named by the request path
-("POST /fault" gets the fault; "POST /silent" gets silence). It ends when its standard input closes (the
+("POST /fault" gets the fault; "POST /silent" gets silence; "POST /trickle"
+a reply sent a byte at a time). It ends when its standard input closes (the
 test, or the test process, went away) or after a minute without requests.
 """
 import os
@@ -100,6 +101,8 @@ CASES = {
     "flag-capital": lambda op: http(response(op, "<pReturnValue>True</pReturnValue>")),
     "flag-blank": lambda op: http(response(op, "<pReturnValue>true </pReturnValue>")),
     "split": lambda op: http(response(op, "<pReturnValue>;a;;b;</pReturnValue>")),
+    "value-other-part": lambda op: http(response(op, "<other>x</other>")),
+    "value-huge": lambda op: http(response(op, "<value>%s</value>" % ("x" * (17 << 20)))),
 }
 
 
@@ -157,6 +160,11 @@ def handle(conn, log):
             op = operation_of(request)
             if path == "silent" and op not in ("init", "end"):
                 time.sleep(3)  # says nothing, then hangs up
+                return
+            if path == "trickle" and op not in ("init", "end"):
+                for byte in CASES["value-text"](op):  # a byte every 50 ms: half a minute in all
+                    conn.sendall(bytes([byte]))
+                    time.sleep(0.05)
                 return
             reply = CASES.get(path, CASES["ok"])(op)
             if reply:
