@@ -183,10 +183,11 @@ def write_client(ops, out):
                     out.write("    request.%s = ParamsText(%s);\n" % (n, n))
                 else:
                     out.write("    request.%s = %s;\n" % (n, n))
-            # The generated call in two halves, so that the reply is read with
-            # the member known by its local name (tgi/VendorReply.h).
+            # The generated call's sending half; the reply is read with the
+            # member known by its local name (tgi/VendorReply.h).
             call = ('soap_send___ns4__%s(soap_, Endpoint(), "", &request) == SOAP_OK &&\n'
-                    '        ReceiveVendorReply(soap_, response, "ns4:%sResponse") == SOAP_OK' % (op.name, op.name))
+                    '        ReceiveVendorReply(soap_, response.%s, "ns4:%sResponse", "%s") == SOAP_OK'
+                    % (op.name, op.part, op.name, op.part))
             if op.rule == "StatusOk":
                 out.write("    const bool exchanged = %s;\n" % call)
             else:

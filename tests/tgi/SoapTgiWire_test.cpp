@@ -263,6 +263,9 @@ TEST_F(SoapTgiWire, RepliesTurnIntoResults)
         {"pstatus-own-ns", "member in a namespace of its own", invoke, "3:Errors: 2"},
         {"pstatus-two", "two members", invoke, "1:first"},
         {"pstatus-nil", "nil member", invoke, "1:"},
+        {"pstatus-after-others", "other children, prefixed or not, are skipped", invoke, "2:warning z"},
+        {"pstatus-after-envelope-child", "a child in the envelope namespace fails the call", invoke, "1:"},
+        {"pstatus-after-envelope-child", "rename answered with an envelope child", rename, "false"},
         {"pstatus-default-ns", "response in the default namespace", invoke, "2:warning x"},
         // The member goes by its local name, but the response element must be the suite's.
         {"pstatus-other-ns", "response in another namespace", invoke, "1:"},

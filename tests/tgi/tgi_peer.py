@@ -92,6 +92,10 @@ CASES = {
     "pstatus-prefixed": lambda op: http(response(op, "<ns4:pStatus>Errors: 2</ns4:pStatus>")),
     "pstatus-own-ns": lambda op: http(response(op, '<x:pStatus xmlns:x="urn:other">Errors: 2</x:pStatus>')),
     "pstatus-two": lambda op: http(response(op, "<pStatus>first</pStatus><pStatus>second</pStatus>")),
+    "pstatus-after-others": lambda op: http(response(
+        op, '<x:extra xmlns:x="urn:x"><y>e</y></x:extra><ns4:other>o</ns4:other><pStatus>warning z</pStatus>')),
+    "pstatus-after-envelope-child": lambda op: http(response(
+        op, "<SOAP-ENV:extra>e</SOAP-ENV:extra><pStatus>warning</pStatus>")),
     "pstatus-nil": lambda op: http(response(op, '<pStatus xsi:nil="true"/>')),
     "pstatus-default-ns": lambda op: http(response(
         op, "<pStatus>warning x</pStatus>", '%sResponse xmlns="Vzrext"' % op)),
