@@ -110,14 +110,18 @@ void EditModel::SplitLines()
     LinesChanged(GetLineCount());
 }
 
+wxString EditModel::ApplyMarkUp(const wxString& text) const
+{
+    if (!MarkUpProvider)
+        return text;
+    // Both passes see the unchanged text; the second answer counts.
+    MarkUpProvider->MarkUpText(0, text);
+    return MarkUpProvider->MarkUpText(1, text);
+}
+
 void EditModel::RefreshMarkUp()
 {
-    wxString marked;
-    if (MarkUpProvider) {
-        MarkUpProvider->MarkUpText(0, Text);
-        marked = MarkUpProvider->MarkUpText(1, Text);
-    }
-    const wxString& m = MarkUpProvider ? marked : Text;
+    const wxString m = ApplyMarkUp(Text);
     DrawSpans.Clear();
     DrawSpans.Add(-1, 0);
     int removed = 1;

@@ -54,6 +54,8 @@ public:
 
     // Line table, mark-up and notification.
     void SplitLines();
+    // The text with the provider's colour codes (pass 0, then pass 1).
+    wxString ApplyMarkUp(const wxString& text) const;
     void RefreshMarkUp();
     void UpdateSelectionSpans();
     void NotifyIfChanged();
