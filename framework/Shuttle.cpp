@@ -81,6 +81,10 @@ int32_t LeadingDecimalInt(const wxString& text)
 {
     const wxScopedCharBuffer utf8 = text.utf8_str();
     const char* p = utf8.data();
+    // As the run-time library reads an integer, and as bound values and the
+    // reals here do: leading white space first.
+    while (IsBlank(*p))
+        ++p;
     bool negative = false;
     if (*p == '+' || *p == '-') {
         negative = *p == '-';

@@ -54,8 +54,8 @@ public:
 };
 
 // The number texts of the shuttles, independent of the process locale.
-// Leading decimal integer (optional sign, then digits, from the first
-// character on); 0 when there is none, saturated to the 32-bit range.
+// Leading decimal integer (white space, optional sign, then digits, as the
+// run-time library reads it); 0 when there is none, saturated to 32 bits.
 int32_t LeadingDecimalInt(const wxString& text);
 // Leading decimal real (blanks, sign, digits, fraction, exponent), read in
 // the "C" locale; 0 when there is none.

@@ -128,8 +128,9 @@ const IntCase IntCases[] = {
     {wxString("12abc"), 12},
     {wxString("-7"), -7},
     {wxString("+5"), 5},
-    {wxString("  9"), 0},  // a number only from the first character on
-    {wxString("\t-9"), 0},
+    {wxString("  9"), 9},  // leading white space skipped, as for reals and bound values
+    {wxString("\t-9"), -9},
+    {wxString("- 9"), 0},
     {wxString("abc"), 0},
     {wxString("-"), 0},
     {wxString("3.9"), 3},
