@@ -146,7 +146,7 @@ def client_argument(t, n):
 def write_client(ops, out):
     out.write(BANNER)
     out.write('#include "tgi/TgiclientGsoapImpl.h"\n\n#include "soapH.h"\n#include "tgi/TgiReplyText.h"\n'
-              '#include "tgi/VendorReply.h"\n\n')
+              '#include "tgi/ReplyPart.h"\n\n')
     for op in ops:
         if op.kind == "SESSION":
             continue
@@ -156,10 +156,13 @@ def write_client(ops, out):
             part = "reply." + ns2_wire(op.part)
             out.write("    ns2__%sResponse reply{};\n" % op.name)
             if op.rule == "ReplyOrLittle":
-                # gSOAP clears the reply only once the request has gone out.
+                # The reply is cleared only once the request has gone out.
                 out.write('    std::string little("little");\n    %s = &little;\n' % part)
             args = ", ".join(client_argument(t, n) for t, n in op.params)
-            out.write('    soap_call_ns2__%s(soap_, Endpoint(), "", %s, reply);\n' % (op.name, args))
+            # The generated call's sending half; the reply part is read by its
+            # local name (tgi/ReplyPart.h), the response by any name.
+            out.write('    (void)(soap_send_ns2__%s(soap_, Endpoint(), "", %s) == SOAP_OK &&\n'
+                      '           ReceiveReplyPart(soap_, "", "%s", %s) == SOAP_OK);\n' % (op.name, args, op.part, part))
             if op.rule == "Fixed2":
                 out.write("    return 2;\n")
             elif op.result == "std::string":
@@ -183,11 +186,11 @@ def write_client(ops, out):
                     out.write("    request.%s = ParamsText(%s);\n" % (n, n))
                 else:
                     out.write("    request.%s = %s;\n" % (n, n))
-            # The generated call's sending half; the reply is read with the
-            # member known by its local name (tgi/VendorReply.h).
+            # The generated call's sending half; the reply member is read by
+            # its local name (tgi/ReplyPart.h).
             call = ('soap_send___ns4__%s(soap_, Endpoint(), "", &request) == SOAP_OK &&\n'
-                    '        ReceiveVendorReply(soap_, response.%s, "ns4:%sResponse", "%s") == SOAP_OK'
-                    % (op.name, op.part, op.name, op.part))
+                    '        ReceiveReplyPart(soap_, "ns4:%sResponse", "%s", response.%s) == SOAP_OK'
+                    % (op.name, op.name, op.part, op.part))
             if op.rule == "StatusOk":
                 out.write("    const bool exchanged = %s;\n" % call)
             else:

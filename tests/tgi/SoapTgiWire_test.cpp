@@ -237,6 +237,14 @@ TEST_F(SoapTgiWire, RepliesTurnIntoResults)
         {"value-renamed", "text under another response name", getValue, "renamed"},
         {"value-nil", "text", getValue, ""},
         {"value-other-part", "a part of another name", getValue, ""},
+        // The part goes by its local name; other children are skipped, unless
+        // they belong to the envelope.
+        {"parts-prefixed", "prefixed text", getValue, "q"},
+        {"parts-prefixed", "prefixed list", ids, "[a]"},
+        {"parts-prefixed", "prefixed flag", setValue, "true"},
+        {"part-own-ns", "text in a namespace of its own", getValue, "q"},
+        {"part-after-others", "text after other children", getValue, "q"},
+        {"part-after-envelope-child", "an envelope child fails the call", getValue, ""},
         {"value-huge", "a reply beyond 16 MiB is refused",
          [](Tgiclient& c) { return std::to_string(c.getValue("mp0").size()); }, "0"},
         {"ok", "missing text", getValue, ""},
@@ -252,6 +260,7 @@ TEST_F(SoapTgiWire, RepliesTurnIntoResults)
         {"ok", "missing integer", width, std::to_string(INT_MAX)},
         {"list", "list with a nil element", ids, "[p1||p&3]"},
         {"list-nil", "nil list", ids, "[]"},
+        {"list-multiref", "list sent as a multi-reference value", ids, "[h1|h2]"},
         {"list-huge", "list claiming two billion elements is refused", ids, "[]"},
         {"ok", "missing list", ids, "[]"},
         {"status-true", "flag", setValue, "true"},

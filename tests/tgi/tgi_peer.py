@@ -85,6 +85,16 @@ CASES = {
                                          '<item>p&amp;3</item></parameterIDs>' % (ARRAY % 3))),
     "list-huge": lambda op: http(response(op, '<parameterIDs %s><item>only</item></parameterIDs>'
                                               % (ARRAY % 2000000000))),
+    "list-multiref": lambda op: http(envelope(
+        '<ns2:%sResponse><parameterIDs href="#a1"/></ns2:%sResponse><ids id="a1" %s><item>h1</item>'
+        '<item>h2</item></ids>' % (op, op, ARRAY % 2))),
+    "parts-prefixed": lambda op: http(response(
+        op, '<ns2:value>q</ns2:value><ns2:parameterIDs %s><item>a</item></ns2:parameterIDs>'
+            '<ns2:status>true</ns2:status>' % (ARRAY % 1))),
+    "part-own-ns": lambda op: http(response(op, '<x:value xmlns:x="urn:x">q</x:value>')),
+    "part-after-others": lambda op: http(response(
+        op, '<x:extra xmlns:x="urn:x"><y>e</y></x:extra><ns2:other>o</ns2:other><value>q</value>')),
+    "part-after-envelope-child": lambda op: http(response(op, "<SOAP-ENV:extra>e</SOAP-ENV:extra><value>q</value>")),
     "list-nil": lambda op: http(response(op, '<parameterIDs xsi:nil="true"/>')),
     "status-true": lambda op: http(response(op, "<status>true</status>")),
     "status-one": lambda op: http(response(op, "<status>1</status>")),
