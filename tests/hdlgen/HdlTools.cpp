@@ -1,10 +1,11 @@
 #include "HdlTools.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sys/wait.h>
+
+#include "support/TempDirectory.h"
 
 namespace hdltools {
 namespace {
@@ -20,27 +21,6 @@ std::string Quote(const std::string& text)
     }
     return quoted + "'";
 }
-
-// A temporary directory that lives as long as the object.
-class TempDir {
-public:
-    TempDir()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "hdltools.XXXXXX").string();
-        if (mkdtemp(pattern.data()))
-            path_ = pattern;
-    }
-    ~TempDir()
-    {
-        std::error_code ignored;
-        if (!path_.empty())
-            std::filesystem::remove_all(path_, ignored);
-    }
-    const std::string& Path() const { return path_; }
-
-private:
-    std::string path_;
-};
 
 ToolResult Run(const std::string& command)
 {
@@ -64,7 +44,7 @@ ToolResult Run(const std::string& command)
 
 ToolResult AnalyseVhdl(const std::vector<std::string>& files)
 {
-    TempDir dir;
+    TempDirectory dir;
     if (dir.Path().empty())
         return {false, "no temporary directory\n"};
     std::string command = "ghdl -a --std=08 --workdir=" + Quote(dir.Path());
@@ -76,7 +56,7 @@ ToolResult AnalyseVhdl(const std::vector<std::string>& files)
 ToolResult ElaborateVhdl(const std::vector<std::string>& files, const std::string& top,
                          const std::vector<std::string>& generics)
 {
-    TempDir dir;
+    TempDirectory dir;
     if (dir.Path().empty())
         return {false, "no temporary directory\n"};
     std::string options = "--std=08 --workdir=" + Quote(dir.Path());
@@ -91,7 +71,7 @@ ToolResult ElaborateVhdl(const std::vector<std::string>& files, const std::strin
 
 ToolResult CompileVerilog(const std::vector<VerilogBody>& bodies)
 {
-    TempDir dir;
+    TempDirectory dir;
     if (dir.Path().empty())
         return {false, "no temporary directory\n"};
     std::string top = dir.Path() + "/wrappers.v";

@@ -11,7 +11,7 @@
 
 #include "ipxact/SpiritComponent.h"
 #include "ipxact/SpiritComponentExcept.h"
-#include "TempDirectory.h"
+#include "support/TempDirectory.h"
 
 namespace fs = std::filesystem;
 

@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <random>
 
-#include "TempDirectory.h"
 #include "ipxact/SpiritComponent.h"
+#include "support/TempDirectory.h"
 
 namespace {
 

@@ -1,16 +1,18 @@
 #pragma once
-// A fresh directory for one test, removed with everything in it afterwards.
+// A fresh directory for one test, removed with everything in it afterwards,
+// and the whole content of a file as one string.
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <system_error>
 
 class TempDirectory {
 public:
     TempDirectory()
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tapvane_ipxact_XXXXXX").string();
+        std::string pattern = (std::filesystem::temp_directory_path() / "tapvane_test_XXXXXX").string();
         if (mkdtemp(pattern.data()))
             path_ = pattern;
     }
@@ -18,6 +20,7 @@ public:
     {
         std::error_code ignored;
         if (!path_.empty()) {
+            // A test may have taken rights away; give them back so everything goes.
             std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
                                          std::filesystem::perm_options::add, ignored);
             std::filesystem::remove_all(path_, ignored);
@@ -33,6 +36,7 @@ private:
     std::string path_;
 };
 
+// Empty when the file cannot be read.
 inline std::string ReadWholeFile(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
