@@ -45,7 +45,7 @@ TEST_F(ConstCoefArrayTest, DefaultTextInVhdlIsByteExact)
     WriteEnumConstCoefArray(0, 7, 10, "vhdl", 9, input, array);
     CloseOutputFile(input);
     CloseOutputFile(array);
-    EXPECT_EQ(ReadWhole(DiskPath("rtl\\vhdl\\core\\enum\\some_module_name_coef.vhd")),
+    EXPECT_EQ(ReadWholeFile(DiskPath("rtl\\vhdl\\core\\enum\\some_module_name_coef.vhd")),
               Expected("default_text.vhd"));
 }
 

@@ -37,7 +37,7 @@ protected:
         EXPECT_EQ(GenerateCore(), 0);
     }
 
-    std::string EntryFile(int index) const { return ReadWhole(DiskPath(TheOutputFileTable.entries[index].path)); }
+    std::string EntryFile(int index) const { return ReadWholeFile(DiskPath(TheOutputFileTable.entries[index].path)); }
     bool OnDisk(int index) const { return std::filesystem::is_regular_file(DiskPath(TheOutputFileTable.entries[index].path)); }
 };
 

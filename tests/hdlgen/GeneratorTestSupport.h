@@ -5,24 +5,20 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "framework/OptionStore.h"
 #include "hdlgen/CoefficientReader.h"
 #include "hdlgen/CoreParams.h"
 #include "hdlgen/OutputFileTable.h"
+#include "support/TempDirectory.h"
 
 class GeneratorTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "hdlgen.XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        workDir_ = pattern;
-        Options().SetValue("WorkDirectory", workDir_ + "/");
+        ASSERT_FALSE(workDir_.Path().empty());
+        Options().SetValue("WorkDirectory", WorkDir() + "/");
         Options().SetValue("UniqueName", "some_module_name_");
         SetCoreDefaults();
         SetCoreText(TheCoreParams.UNIQUE_NAME, "some_module_name");
@@ -35,8 +31,6 @@ protected:
     void TearDown() override
     {
         SetCoefficientTextSource(nullptr);
-        std::error_code ignored;
-        std::filesystem::remove_all(workDir_, ignored);
     }
 
     // Both the option and the record field, as the exchange sets them.
@@ -59,15 +53,7 @@ protected:
         for (char& c : native)
             if (c == '\\')
                 c = '/';
-        return workDir_ + "/" + native;
-    }
-
-    static std::string ReadWhole(const std::string& nativePath)
-    {
-        std::ifstream in(nativePath, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
+        return WorkDir() + "/" + native;
     }
 
     // A file of the source tree's tests/hdlgen/expected folder.
@@ -75,13 +61,13 @@ protected:
     {
         const char* root = std::getenv("TAPVANE_SOURCE_DIR");
         std::string base = root ? root : ".";
-        return ReadWhole(base + "/tests/hdlgen/expected/" + name);
+        return ReadWholeFile(base + "/tests/hdlgen/expected/" + name);
     }
 
-    const std::string& WorkDir() const { return workDir_; }
+    const std::string& WorkDir() const { return workDir_.Path(); }
 
 private:
     static std::string CoefSource() { return CoefText(); }
 
-    std::string workDir_;
+    TempDirectory workDir_;
 };

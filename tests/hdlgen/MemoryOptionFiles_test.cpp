@@ -6,13 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
+#include "GeneratorTestSupport.h"
 #include "framework/OptionStore.h"
 #include "hdlgen/CoreParams.h"
 #include "hdlgen/OutputFileTable.h"
@@ -23,33 +21,14 @@ namespace fs = std::filesystem;
 
 using Writer = void (*)(CoreParams, const std::string&, int, int);
 
-std::string ReadFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// A fresh table, the default record named "some_module_name" and a work
-// directory of its own.
-class MemoryOptionFilesTest : public ::testing::Test {
+// The generator fixture (fresh table, work directory, "some_module_name_"
+// option); each test's record comes from Record().
+class MemoryOptionFilesTest : public GeneratorTest {
 protected:
-    void SetUp() override
-    {
-        std::string pattern = (fs::temp_directory_path() / "memfiles.XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        work_ = pattern;
-        Options().SetValue("WorkDirectory", work_.string() + "/");
-        Options().SetValue("UniqueName", "some_module_name_");
-        TheOutputFileTable.Reset();
-        SetCoreDefaults();
-    }
     void TearDown() override
     {
-        std::error_code ignored;
-        fs::remove_all(work_, ignored);
         TheOutputFileTable.Reset();
+        GeneratorTest::TearDown();
     }
 
     // The record of a generation in the given language (option and field).
@@ -68,7 +47,7 @@ protected:
     // Text of the only request written since the last reset.
     static std::string RequestText() { return TheOutputFileTable.entries[0].text; }
 
-    fs::path work_;
+    fs::path Work() const { return WorkDir(); }
 };
 
 const char* const kBrontalFoldCoefVhdl =
@@ -249,7 +228,7 @@ TEST_F(MemoryOptionFilesTest, EachFamilyBranchWritesItsRequestAndRegistersTheMem
         EXPECT_EQ(request.text, c.text);
         std::string native = c.requestPath;
         std::replace(native.begin(), native.end(), '\\', '/');
-        EXPECT_EQ(ReadFile(work_ / native), c.text);
+        EXPECT_EQ(ReadWholeFile(Work() / native), c.text);
 
         // The core generator writes the memory file; it is only registered.
         const OutputFileEntry& memory = TheOutputFileTable.entries[1];
@@ -258,7 +237,7 @@ TEST_F(MemoryOptionFilesTest, EachFamilyBranchWritesItsRequestAndRegistersTheMem
         EXPECT_EQ(memory.text, "");
         native = c.memoryPath;
         std::replace(native.begin(), native.end(), '\\', '/');
-        EXPECT_FALSE(fs::exists(work_ / native));
+        EXPECT_FALSE(fs::exists(Work() / native));
     }
 }
 
@@ -291,7 +270,7 @@ TEST_F(MemoryOptionFilesTest, FamilyAndDepthChooseTheMemoryKind)
 
         const std::string text = RequestText();
         // Every request is registered and written, even an empty one.
-        EXPECT_EQ(ReadFile(work_ / "rtl/vhdl/core/fold/m.gen"), text);
+        EXPECT_EQ(ReadWholeFile(Work() / "rtl/vhdl/core/fold/m.gen"), text);
         if (!c.design) {
             EXPECT_EQ(text, "");
             EXPECT_EQ(TheOutputFileTable.count, 1);
@@ -390,12 +369,12 @@ TEST_F(MemoryOptionFilesTest, AFullTableNeitherCrashesNorWritesARefusedRequest)
     WriteFoldMemoryFile(r, "coef_mem", 7, 9);
     EXPECT_EQ(TheOutputFileTable.count, OutputFileTable::Capacity);
     EXPECT_EQ(TheOutputFileTable.entries[OutputFileTable::Capacity - 1].path, "rtl\\vhdl\\core\\fold\\coef_mem.gen");
-    EXPECT_TRUE(fs::exists(work_ / "rtl/vhdl/core/fold/coef_mem.gen"));
+    EXPECT_TRUE(fs::exists(Work() / "rtl/vhdl/core/fold/coef_mem.gen"));
 
     // No entry left: nothing is registered or written.
     WriteFoldMemoryFile(r, "data_mem", 12, 9);
     EXPECT_EQ(TheOutputFileTable.count, OutputFileTable::Capacity);
-    EXPECT_FALSE(fs::exists(work_ / "rtl/vhdl/core/fold/data_mem.gen"));
+    EXPECT_FALSE(fs::exists(Work() / "rtl/vhdl/core/fold/data_mem.gen"));
 }
 
 }  // namespace

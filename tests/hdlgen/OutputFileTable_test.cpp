@@ -53,7 +53,7 @@ TEST_F(OutputFileTableTest, CloseWritesBelowTheWorkDirectoryWithTheNameSubstitut
     EXPECT_EQ(CloseOutputFile(h), 0);
 
     const std::string expected = "ENTITY some_module_name_const_arr IS\nEND ENTITY some_module_name_const_arr;7\n";
-    EXPECT_EQ(ReadWhole(DiskPath("rtl\\vhdl\\core\\fold\\some_module_name_coef.vhd")), expected);
+    EXPECT_EQ(ReadWholeFile(DiskPath("rtl\\vhdl\\core\\fold\\some_module_name_coef.vhd")), expected);
     EXPECT_EQ(TheOutputFileTable.entries[0].text, expected);  // substituted in the table too
     EXPECT_EQ(TheOutputFileTable.count, 1);                   // the entry stays
 }
@@ -148,7 +148,7 @@ TEST_F(OutputFileTableTest, UncreatableFileIsSkippedQuietly)
     OutputFileHandle h = OpenOutputFile("busy", "w");
     EXPECT_EQ(CloseOutputFile(h), 0);
     EXPECT_TRUE(TheGenerator.WriteTextFile(DiskPath("a\\b\\c.txt"), "x\n"));
-    EXPECT_EQ(ReadWhole(WorkDir() + "/a/b/c.txt"), "x\n");
+    EXPECT_EQ(ReadWholeFile(WorkDir() + "/a/b/c.txt"), "x\n");
 }
 
 }  // namespace

@@ -6,13 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "GeneratorTestSupport.h"
 #include "framework/OptionStore.h"
 #include "hdlgen/CoreParams.h"
 #include "hdlgen/OutputFileTable.h"
@@ -24,33 +24,19 @@ namespace fs = std::filesystem;
 
 using V = ParameterFileVariant;
 
-std::string ReadFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// A fresh table, the default record and a work directory of its own.
-class ParameterFilesTest : public ::testing::Test {
+// The generator fixture (fresh table, work directory, "some_module_name_"
+// option, VHDL chosen), the record left at its defaults.
+class ParameterFilesTest : public GeneratorTest {
 protected:
     void SetUp() override
     {
-        std::string pattern = (fs::temp_directory_path() / "paramfiles.XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        work_ = pattern;
-        Options().SetValue("WorkDirectory", work_.string() + "/");
-        Options().SetValue("UniqueName", "some_module_name_");
-        Options().SetValue("HDL", "VHDL");
-        TheOutputFileTable.Reset();
+        GeneratorTest::SetUp();
         SetCoreDefaults();
     }
     void TearDown() override
     {
-        std::error_code ignored;
-        fs::remove_all(work_, ignored);
         TheOutputFileTable.Reset();
+        GeneratorTest::TearDown();
     }
 
     static CoreParams Record(const char* lang)
@@ -103,7 +89,7 @@ protected:
         return TheOutputFileTable.entries[0].text;
     }
 
-    fs::path work_;
+    fs::path Work() const { return WorkDir(); }
 };
 
 struct ExpectedFile {
@@ -346,9 +332,9 @@ TEST_F(ParameterFilesTest, EveryVariantWritesItsLinesByteForByteAsAStimulusFile)
         EXPECT_EQ(entry.kind, OutputStimulus);
         EXPECT_EQ(entry.text, expected.text);
 
-        const fs::path onDisk = work_ / (expected.vhdl ? "rtl/vhdl/test/user/coreparameters_tgi.vhd"
-                                                       : "rtl/vlog/test/user/coreparameters_tgi.v");
-        EXPECT_EQ(ReadFile(onDisk), expected.text);
+        const fs::path onDisk = Work() / (expected.vhdl ? "rtl/vhdl/test/user/coreparameters_tgi.vhd"
+                                                        : "rtl/vlog/test/user/coreparameters_tgi.v");
+        EXPECT_EQ(ReadWholeFile(onDisk), expected.text);
         fs::remove(onDisk);
     }
 }
@@ -464,7 +450,7 @@ TEST_F(ParameterFilesTest, AFullTableGivesOneAndWritesNothing)
 
     EXPECT_EQ(WriteParameterFiles(Record("vhdl"), V::Folded), 1);
     EXPECT_EQ(TheOutputFileTable.count, OutputFileTable::Capacity);
-    EXPECT_FALSE(fs::exists(work_ / "rtl"));
+    EXPECT_FALSE(fs::exists(Work() / "rtl"));
 }
 
 // Every variant in both languages, also with values at the 32-bit limits,
@@ -492,12 +478,12 @@ TEST_F(ParameterFilesTest, GhdlAndIcarusAcceptEveryVariant)
             SCOPED_TRACE(std::string(VariantName(variant)) + (atLimits ? " at the limits" : ""));
             const std::string stem = "params_" + std::to_string(static_cast<int>(variant)) + (atLimits ? "x" : "");
 
-            const fs::path vhdlFile = work_ / (stem + ".vhd");
+            const fs::path vhdlFile = Work() / (stem + ".vhd");
             std::ofstream(vhdlFile) << Generate(atLimits ? extreme("vhdl") : DistinctRecord("vhdl"), variant);
             const hdltools::ToolResult analysed = hdltools::AnalyseVhdl({vhdlFile.string()});
             EXPECT_TRUE(analysed.ok) << analysed.log;
 
-            const fs::path verilogFile = work_ / (stem + ".v");
+            const fs::path verilogFile = Work() / (stem + ".v");
             std::ofstream(verilogFile) << Generate(atLimits ? extreme("verilog") : DistinctRecord("verilog"), variant);
             verilog.push_back({verilogFile.string(), ""});
         }
