@@ -13,6 +13,8 @@
 #include <fstream>
 #include <string>
 
+#include "support/TempDirectory.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -31,9 +33,8 @@ class TempDirTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        char templ[] = "/tmp/tapvane-paths-XXXXXX";
-        ASSERT_NE(::mkdtemp(templ), nullptr);
-        dir_ = templ;
+        ASSERT_FALSE(temp_.Path().empty());
+        dir_ = temp_.Path();
         oldCwd_ = fs::current_path();
     }
     void TearDown() override
@@ -43,7 +44,6 @@ protected:
             ::unsetenv(name.c_str());
         if (pathSaved_)
             ::setenv("PATH", oldPath_.c_str(), 1);
-        fs::remove_all(dir_);
     }
     void SetVar(const std::string& name, const std::string& value)
     {
@@ -63,6 +63,7 @@ protected:
         ::chmod(path.c_str(), 0755);
     }
 
+    TempDirectory temp_;
     std::string dir_;
     fs::path oldCwd_;
     std::vector<std::string> setVars_;

@@ -5,9 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <string>
 
 #include "framework/OptionStore.h"
@@ -15,6 +13,7 @@
 #include "hdlgen/CoreParams.h"
 #include "hdlgen/GenerateCore.h"
 #include "hdlgen/OutputFileTable.h"
+#include "support/TempDirectory.h"
 
 namespace {
 
@@ -65,12 +64,12 @@ double TimeGeneration(int sets, int taps, int radix, bool vhdl, int arch)
 int main(int argc, char** argv)
 {
     bool small = argc > 1 && std::strcmp(argv[1], "--small") == 0;
-    std::string dir = (std::filesystem::temp_directory_path() / "hdlgen_bench.XXXXXX").string();
-    if (!mkdtemp(dir.data())) {
+    const TempDirectory dir;
+    if (dir.Path().empty()) {
         std::perror("mkdtemp");
         return 1;
     }
-    Options().SetValue("WorkDirectory", dir + "/");
+    Options().SetValue("WorkDirectory", dir.Path() + "/");
     Options().SetValue("UniqueName", "bench_");
     SetCoefficientTextSource(BenchSource);
 
@@ -101,7 +100,5 @@ int main(int argc, char** argv)
         }
     }
     SetCoefficientTextSource(nullptr);
-    std::error_code ignored;
-    std::filesystem::remove_all(dir, ignored);
     return 0;
 }

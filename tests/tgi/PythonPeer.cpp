@@ -10,8 +10,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <thread>
 
 extern char** environ;
@@ -45,10 +43,8 @@ std::string ReadLine(int fd, int timeoutMs)
 
 PythonPeer::PythonPeer()
 {
-    char dirTemplate[] = "/tmp/tgi_peer_XXXXXX";
-    if (!mkdtemp(dirTemplate))
+    if (logDir_.Path().empty())
         return;
-    logDir_ = dirTemplate;
 
     int toPeer[2], fromPeer[2];
     if (pipe(toPeer) != 0)
@@ -66,7 +62,7 @@ PythonPeer::PythonPeer()
     posix_spawn_file_actions_addclose(&actions, fromPeer[0]);
     const std::string script = PeerScript();
     char* argv[] = {const_cast<char*>("python3"), const_cast<char*>(script.c_str()),
-                    const_cast<char*>(logDir_.c_str()), nullptr};
+                    const_cast<char*>(logDir_.Path().c_str()), nullptr};
     const int spawned = posix_spawnp(&pid_, "python3", &actions, nullptr, argv, environ);
     posix_spawn_file_actions_destroy(&actions);
     close(toPeer[0]);
@@ -93,10 +89,6 @@ PythonPeer::~PythonPeer()
             waitpid(pid_, &status, 0);
         }
     }
-    if (!logDir_.empty()) {
-        std::error_code ignored;
-        std::filesystem::remove_all(logDir_, ignored);
-    }
 }
 
 std::string PythonPeer::Endpoint(const std::string& replyCase) const
@@ -110,12 +102,10 @@ std::vector<std::string> PythonPeer::Requests() const
     for (int i = 1;; ++i) {
         char name[16];
         std::snprintf(name, sizeof name, "/%03d.req", i);
-        std::ifstream in(logDir_ + name, std::ios::binary);
-        if (!in)
+        const std::string path = logDir_.Path() + name;
+        if (!std::filesystem::exists(path))
             break;
-        std::ostringstream text;
-        text << in.rdbuf();
-        requests.push_back(text.str());
+        requests.push_back(ReadWholeFile(path));
     }
     return requests;
 }

@@ -4,6 +4,8 @@
 #include <sys/types.h>
 #include <vector>
 
+#include "support/TempDirectory.h"
+
 class PythonPeer {
 public:
     // Starts tests/tgi/tgi_peer.py and waits for the port it listens on.
@@ -23,5 +25,5 @@ private:
     pid_t pid_ = -1;
     int input_ = -1;
     int port_ = 0;
-    std::string logDir_;
+    TempDirectory logDir_;
 };
