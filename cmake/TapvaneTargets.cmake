@@ -26,6 +26,8 @@ function(tapvane_folder_library name)
   tapvane_warnings(${name})
 endfunction()
 
+# Parameterised cases keep their index in the ctest name (NO_PRETTY_VALUES):
+# the printed value of a case struct is a long byte dump.
 # Headless tests: <folder>/*_test.cpp in one executable.
 # Display tests: <folder>/*_guitest.cpp in one executable with the GUI test main,
 # labelled "gui" and run one at a time (they share one X display and clipboard).
@@ -38,7 +40,7 @@ function(tapvane_folder_tests folder)
     target_link_libraries(${folder}_tests PRIVATE ${ARG_LIBS} GTest::gmock GTest::gtest_main)
     target_include_directories(${folder}_tests PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
     tapvane_warnings(${folder}_tests)
-    gtest_discover_tests(${folder}_tests DISCOVERY_MODE PRE_TEST
+    gtest_discover_tests(${folder}_tests DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
       PROPERTIES LABELS headless ENVIRONMENT "TAPVANE_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
   endif()
   if(gui)
@@ -46,7 +48,7 @@ function(tapvane_folder_tests folder)
     target_link_libraries(${folder}_guitests PRIVATE ${ARG_LIBS} ${ARG_GUI_LIBS} tapvane_guitest_main GTest::gmock)
     target_include_directories(${folder}_guitests PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
     tapvane_warnings(${folder}_guitests)
-    gtest_discover_tests(${folder}_guitests DISCOVERY_MODE PRE_TEST
+    gtest_discover_tests(${folder}_guitests DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
       PROPERTIES LABELS gui RESOURCE_LOCK display ENVIRONMENT "TAPVANE_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
   endif()
 endfunction()
