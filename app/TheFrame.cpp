@@ -12,8 +12,6 @@
 #include <wx/menu.h>
 #include <wx/settings.h>
 
-TheFrame* MainFrame = nullptr;
-
 namespace {
 const ModuleHook* hookOverride = nullptr;
 int hookOverrideCount = 0;
@@ -27,7 +25,7 @@ wxBEGIN_EVENT_TABLE(TheFrame, wxFrame)
 wxEND_EVENT_TABLE()
 
 TheFrame::TheFrame(const wxString& title, const wxPoint& pos, const wxSize& size)
-    : wxFrame(nullptr, wxID_ANY, title, pos, size, wxDEFAULT_FRAME_STYLE, "frame")
+    : MainWindow(nullptr, wxID_ANY, title, pos, size, wxDEFAULT_FRAME_STYLE, "frame")
 {
     OkHook = nullptr;
     ShowFlag = false;

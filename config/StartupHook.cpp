@@ -1,12 +1,12 @@
 // The start-up module's hook.
 #include "config/StartupHook.h"
 
-#include "app/TheFrame.h"
+#include "framework/MainWindow.h"
 #include "framework/OptionStore.h"
 
 #include <wx/app.h>
 
-void StartupHook(TheFrame* frame, int phase)
+void StartupHook(MainWindow* frame, int phase)
 {
     if (phase != PhaseStartUp)
         return;

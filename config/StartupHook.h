@@ -2,6 +2,6 @@
 // left hidden), and the end of generator and validator runs.
 #pragma once
 
-class TheFrame;
+class MainWindow;
 
-void StartupHook(TheFrame* frame, int phase);
+void StartupHook(MainWindow* frame, int phase);

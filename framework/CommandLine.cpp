@@ -1,8 +1,8 @@
 // The "CLI" page over the option store, and the option store's module hook.
 #include "framework/CommandLine.h"
 
-#include "app/TheFrame.h"
 #include "framework/ControlBuilder.h"
+#include "framework/MainWindow.h"
 #include "framework/OptionStore.h"
 #include "framework/PageRegistry.h"
 
@@ -107,7 +107,7 @@ void CommandLine::FillGrid()
         Grid->SetGridCursor(0, 0);
 }
 
-void CommandLine::ModuleHook(TheFrame* frame, int phase)
+void CommandLine::ModuleHook(MainWindow* frame, int phase)
 {
     switch (phase) {
     case PhaseTestMenu:

@@ -6,7 +6,7 @@
 #include <string>
 
 class wxGrid;
-class TheFrame;
+class MainWindow;
 
 class CommandLine : public BasePage {
 public:
@@ -28,7 +28,7 @@ public:
 
     // "Log: Command Line" in phase 1, the page in phase 3, hidden window in
     // generator and validator runs in phase 6.
-    static void ModuleHook(TheFrame* frame, int phase);
+    static void ModuleHook(MainWindow* frame, int phase);
 
     // The grid on the page; null until the page is first laid out.
     wxGrid* Grid = nullptr;

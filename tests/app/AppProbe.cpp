@@ -14,7 +14,7 @@ namespace {
 
 const char* how = "";
 
-void Press(TheFrame* frame, int id)
+void Press(MainWindow* frame, int id)
 {
     wxCommandEvent event(wxEVT_BUTTON, id);
     wxWindow* button = frame->FindWindow(id);
@@ -22,7 +22,7 @@ void Press(TheFrame* frame, int id)
     (button ? button : frame)->GetEventHandler()->ProcessEvent(event);
 }
 
-void ProbeHook(TheFrame* frame, int phase)
+void ProbeHook(MainWindow* frame, int phase)
 {
     std::printf("phase %d\n", phase);
     std::fflush(stdout);
@@ -42,7 +42,7 @@ void ProbeHook(TheFrame* frame, int phase)
     if (!std::strcmp(how, "close")) {
         frame->CallAfter([frame] { frame->Close(); });
     } else if (!std::strcmp(how, "refused")) {
-        frame->OkHook = [](TheFrame*) { return false; };
+        frame->OkHook = [](MainWindow*) { return false; };
         frame->CallAfter([frame] {
             Press(frame, wxID_OK);
             std::printf("%s\n", wxTheApp->IsScheduledForDestruction(frame) ? "closing" : "kept open");

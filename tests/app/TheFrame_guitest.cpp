@@ -47,7 +47,7 @@ public:
     }
 };
 
-void RecordingHook(TheFrame* frame, int phase)
+void RecordingHook(MainWindow* frame, int phase)
 {
     seen.push_back({phase, MainFrame != nullptr});
     switch (phase) {
@@ -223,12 +223,12 @@ TEST_F(FrameTest, CancelAndCloseBoxDestroyTheWindow)
 TEST_F(FrameTest, OkAndExitAskTheOkHook)
 {
     Make();
-    frame->OkHook = [](TheFrame*) { return false; };
+    frame->OkHook = [](MainWindow*) { return false; };
     Button(wxID_OK);
     EXPECT_FALSE(Closing());
     Button(wxID_EXIT);  // the page's button with the library's Exit id
     EXPECT_FALSE(Closing());
-    frame->OkHook = [](TheFrame*) { return true; };
+    frame->OkHook = [](MainWindow*) { return true; };
     Button(wxID_EXIT);
     EXPECT_TRUE(Closing());
 }

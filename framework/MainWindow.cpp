@@ -1,0 +1,3 @@
+#include "framework/MainWindow.h"
+
+MainWindow* MainFrame = nullptr;

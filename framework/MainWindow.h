@@ -1,0 +1,59 @@
+// What every module may use of the main window: the phase numbers, the hook
+// types and the few operations a module performs on the window. The program's
+// TheFrame implements it; modules never see the program's own headers.
+#pragma once
+#include <wx/frame.h>
+
+class ControlBuilder;
+class ExtNotebook;
+class MainWindow;
+
+// Phases, in the order they run: 4, 0, 1, 2, 3 while the window is built,
+// 6 before it is shown, 7 after, 5 from the destructor.
+enum FramePhase {
+    PhaseFileMenu = 0,
+    PhaseTestMenu = 1,
+    PhaseHelpMenu = 2,
+    PhaseCreatePages = 3,
+    PhaseFileNames = 4,
+    PhaseDestroy = 5,
+    PhaseModeSetup = 6,
+    PhaseStartUp = 7,
+};
+
+// A module's contribution: acts on the phases it knows, ignores the others.
+using ModuleHook = void (*)(MainWindow* frame, int phase);
+// A menu command.
+using CommandCallback = void (*)();
+// Asked on "OK": true lets the window close.
+using OkHookFunction = bool (*)(MainWindow* frame);
+
+// The main window as modules see it. Showing, fitting, resizing, redrawing,
+// the title and destroying are the frame's own operations.
+class MainWindow : public wxFrame {
+public:
+    using wxFrame::wxFrame;
+
+    // Appends a command to the menu being filled (Test in phase 1, Help in
+    // phase 2); false when refused (nothing stored, no item).
+    virtual bool AddCommand(const wxString& label, CommandCallback callback) = 0;
+    // Takes a page out of the notebook without destroying it.
+    virtual void RemoveNotebookPage(int index) = 0;
+    // Detaches the menu bar; the window shows no menus afterwards.
+    virtual void RemoveMenuBar() = 0;
+
+    // The phase being run, -1 before the first.
+    int Phase = -1;
+    // The notebook of pages.
+    ExtNotebook* Notebook = nullptr;
+    // Valid only while the window is built (phases 4, 0, 1, 2 and 3).
+    ControlBuilder* Builder = nullptr;
+    // Set before phase 6; a hook clears it to keep the window hidden.
+    bool ShowFlag = false;
+    // Consulted by "OK" (and the Exit id); installed in phase 6.
+    OkHookFunction OkHook = nullptr;
+};
+
+// The one main window; set once its constructor has run phases 4, 0, 1, 2
+// and 3, null again once it is destroyed.
+extern MainWindow* MainFrame;
