@@ -31,3 +31,6 @@ private:
 // Iteration over a list; both give none for a handle on no array.
 const std::string* StringArrayBegin(const TgiIdList& list);
 const std::string* StringArrayEnd(const TgiIdList& list);
+
+// The empty list: a handle on no array.
+inline const TgiIdList EmptyTgiIdList{};
