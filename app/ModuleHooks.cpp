@@ -1,6 +1,8 @@
 #include "app/ModuleHooks.h"
 
 #include "config/StartupHook.h"
+#include "config/TgiLink.h"
+#include "config/TgiTestTable.h"
 #include "framework/CommandLine.h"
 
 #include <vector>
@@ -12,7 +14,9 @@ namespace {
 // command-line store, TGI link. Each module adds its hook here when it exists.
 const std::vector<ModuleHook> hooks = {
     StartupHook,
+    TgiTestModuleHook,
     CommandLine::ModuleHook,
+    TgiLinkModuleHook,
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "app/TheApp.h"
 
 #include "app/TheFrame.h"
+#include "config/TgiLink.h"
 #include "framework/FilePaths.h"
 #include "framework/OptionStore.h"
 #include "widgets/ProgramBitmaps.h"
@@ -63,6 +64,9 @@ void TheApp::Initialise()
     args[0] = ResolveProgramPath(args[0]);
     SetBasePath(args[0]);
     SetProgramArguments(args);
+    // In place before the frame is built: whichever module first uses the
+    // option store, its creation fetches the VLNV from the suite in TGI mode.
+    SetOptionStoreCreatedHook(FetchTgiVlnv);
 
     wxInitAllImageHandlers();
     LoadProgramBitmaps();
