@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <thread>
 
 extern char** environ;
@@ -43,6 +45,18 @@ std::string ReadLine(int fd, int timeoutMs)
 
 PythonPeer::PythonPeer()
 {
+    Start(std::string());
+}
+
+PythonPeer::PythonPeer(const std::string& suiteJson)
+{
+    const std::string suiteFile = logDir_.Path() + "/suite.json";
+    std::ofstream(suiteFile) << suiteJson;
+    Start(suiteFile);
+}
+
+void PythonPeer::Start(const std::string& suiteFile)
+{
     if (logDir_.Path().empty())
         return;
 
@@ -62,7 +76,8 @@ PythonPeer::PythonPeer()
     posix_spawn_file_actions_addclose(&actions, fromPeer[0]);
     const std::string script = PeerScript();
     char* argv[] = {const_cast<char*>("python3"), const_cast<char*>(script.c_str()),
-                    const_cast<char*>(logDir_.Path().c_str()), nullptr};
+                    const_cast<char*>(logDir_.Path().c_str()),
+                    suiteFile.empty() ? nullptr : const_cast<char*>(suiteFile.c_str()), nullptr};
     const int spawned = posix_spawnp(&pid_, "python3", &actions, nullptr, argv, environ);
     posix_spawn_file_actions_destroy(&actions);
     close(toPeer[0]);
@@ -108,4 +123,13 @@ std::vector<std::string> PythonPeer::Requests() const
         requests.push_back(ReadWholeFile(path));
     }
     return requests;
+}
+
+std::vector<std::string> PythonPeer::Calls() const
+{
+    std::vector<std::string> calls;
+    std::istringstream log(ReadWholeFile(logDir_.Path() + "/calls.log"));
+    for (std::string line; std::getline(log, line);)
+        calls.push_back(line);
+    return calls;
 }

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """An independent SOAP peer for the TGI client tests (standard library only).
 
-  tgi_peer.py LOGDIR
+  tgi_peer.py LOGDIR [SUITE]
 
 Listens on 127.0.0.1 on a port the system picks, prints that port on one line,
 then serves one request per connection (each in a thread): it stores each request's raw bytes as
@@ -9,12 +9,23 @@ LOGDIR/NNN.req and answers with the canned reply named by the request path
 ("POST /fault" gets the fault; "POST /silent" gets silence; "POST /trickle"
 a reply sent a byte at a time). It ends when its standard input closes (the
 test, or the test process, went away) or after a minute without requests.
+
+Every request is also logged decoded, one line each in LOGDIR/calls.log: the
+operation and its arguments' texts, separated by tabs. Given SUITE, a JSON
+file {"designID", "instanceName", "instanceID", "componentID", "instanceVLNV",
+"componentVLNV", "parameters": [[id, name, value], ...]}, the peer plays the
+design suite for requests on "POST /suite": it serves the instance and
+component lookups, the VLNV lists and the model parameters from that table,
+and setValue changes it.
 """
+import json
 import os
 import socket
 import sys
 import threading
 import time
+import xml.etree.ElementTree as ET
+from xml.sax.saxutils import escape
 
 ENVELOPE_NS = ('xmlns:SOAP-ENV="http://schemas.xmlsoap.org/soap/envelope/" '
                'xmlns:SOAP-ENC="http://schemas.xmlsoap.org/soap/encoding/" '
@@ -120,6 +131,73 @@ CASES = {
 }
 
 
+def arguments_of(request):
+    """The operation and its arguments' texts (a list's items joined by ",")."""
+    body = request.partition(b"\r\n\r\n")[2]
+    try:
+        root = ET.fromstring(body)
+    except ET.ParseError:
+        return operation_of(request), []
+    local = lambda tag: tag.split("}")[-1]
+    for element in root.iter():
+        if local(element.tag) == "Body" and len(element):
+            call = element[0]
+            args = []
+            for part in call:
+                items = list(part)
+                args.append(",".join(i.text or "" for i in items) if items else part.text or "")
+            return local(call.tag), args
+    return operation_of(request), []
+
+
+class Suite:
+    """The design suite's answers from a table of model parameters."""
+
+    def __init__(self, path):
+        with open(path, encoding="utf-8") as f:
+            table = json.load(f)
+        self.table, self.lock = table, threading.Lock()
+        self.parameters = [list(p) for p in table.get("parameters", [])]
+
+    def find(self, pid):
+        return next((p for p in self.parameters if p[0] == pid), None)
+
+    def answer(self, op, args):
+        arg = lambda i: args[i] if i < len(args) else ""
+        text = lambda part, value: "<%s>%s</%s>" % (part, escape(value), part)
+        listed = lambda part, values: "<%s %s>%s</%s>" % (
+            part, ARRAY % len(values), "".join(text("item", v) for v in values), part)
+        t = self.table
+        with self.lock:
+            if op == "init":
+                return text("status", "true")
+            if op == "end":
+                return text("de_status", "0")
+            if op == "getComponentInstanceID":
+                known = [arg(0), arg(1)] == [t.get("designID"), t.get("instanceName")]
+                return text("componentInstanceID", t.get("instanceID", "") if known else "")
+            if op == "getComponentInstanceComponentID":
+                known = arg(0) == t.get("instanceID")
+                return text("componentID", t.get("componentID", "") if known else "")
+            if op == "getComponentInstanceVLNV":
+                return listed("vlnvValue", t.get("instanceVLNV", []) if arg(0) == t.get("instanceID") else [])
+            if op == "getComponentVLNV":
+                return listed("vlnvValue", t.get("componentVLNV", []) if arg(0) == t.get("componentID") else [])
+            if op == "getComponentModelParameterIDs":
+                known = arg(0) == t.get("componentID")
+                return listed("parameterIDs", [p[0] for p in self.parameters] if known else [])
+            p = self.find(arg(0))
+            if op == "getValueAttribute":
+                return text("value", p[1] if p and arg(1) == "spirit:name" else "")
+            if op == "getValue":
+                return text("value", p[2] if p else "")
+            if op == "setValue":
+                if p:
+                    p[2] = arg(1)
+                return text("status", "true" if p else "false")
+            return ""
+
+
 def read_request(conn):
     data = b""
     while b"\r\n\r\n" not in data:
@@ -156,6 +234,12 @@ class Log:
 
     def __init__(self, logdir):
         self.logdir, self.count, self.lock = logdir, 0, threading.Lock()
+        self.suite = None
+
+    def calls(self, op, args):
+        with self.lock:
+            with open(os.path.join(self.logdir, "calls.log"), "a", encoding="utf-8") as f:
+                f.write("\t".join([op] + args) + "\n")
 
     def store(self, request):
         with self.lock:
@@ -172,6 +256,11 @@ def handle(conn, log):
             log.store(request)
             path = request.split(b" ")[1].decode("ascii", "replace").strip("/") if b" " in request else ""
             op = operation_of(request)
+            call, args = arguments_of(request)
+            log.calls(call, args)
+            if path == "suite" and log.suite:
+                conn.sendall(http(response(call, log.suite.answer(call, args))))
+                return
             if path == "silent" and op not in ("init", "end"):
                 time.sleep(3)  # says nothing, then hangs up
                 return
@@ -187,8 +276,9 @@ def handle(conn, log):
             pass
 
 
-def serve(listener, logdir):
+def serve(listener, logdir, suite):
     log = Log(logdir)
+    log.suite = suite
     while True:
         try:
             conn, _ = listener.accept()
@@ -198,15 +288,16 @@ def serve(listener, logdir):
 
 
 def main():
-    if len(sys.argv) != 2:
+    if len(sys.argv) not in (2, 3):
         sys.exit(__doc__)
+    suite = Suite(sys.argv[2]) if len(sys.argv) == 3 else None
     listener = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
     listener.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
     listener.bind(("127.0.0.1", 0))
     listener.listen(16)
     listener.settimeout(60)
     print(listener.getsockname()[1], flush=True)
-    threading.Thread(target=serve, args=(listener, sys.argv[1]), daemon=True).start()
+    threading.Thread(target=serve, args=(listener, sys.argv[1], suite), daemon=True).start()
     sys.stdin.read()  # returns when the test closes our input or dies
     os._exit(0)
 
