@@ -1,5 +1,6 @@
 #include "app/ModuleHooks.h"
 
+#include "config/FilterPageHook.h"
 #include "config/StartupHook.h"
 #include "config/TgiLink.h"
 #include "config/TgiTestTable.h"
@@ -13,6 +14,7 @@ namespace {
 // about/help, filter page, coefficient page, start-up run, test TGI client,
 // command-line store, TGI link. Each module adds its hook here when it exists.
 const std::vector<ModuleHook> hooks = {
+    FilterPageHook,
     StartupHook,
     TgiTestModuleHook,
     CommandLine::ModuleHook,

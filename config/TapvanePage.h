@@ -1,0 +1,104 @@
+// The filter page "Configuration": the FIR core's parameters as variables of
+// the page, shown in controls and moved by name through shuttles.
+#pragma once
+#include "framework/BasePage.h"
+
+#include <wx/arrstr.h>
+
+#include <cstdint>
+
+class ControlBuilder;
+class Shuttle;
+
+class TapvanePage : public BasePage {
+public:
+    // Registers the page (first in the registry) and sets TheFilterPage; no window yet.
+    TapvanePage();
+    ~TapvanePage() override;
+
+    // Every variable to its default of FilterParameters.
+    void RegisterParameters();
+
+    // The layout of LayoutVariant; nothing for a variant outside 0 to 5.
+    void CreateControls(ControlBuilder& builder) override;
+    // The one builder call of a parameter's control; nothing for an id not in the table.
+    void BuildControl(ControlBuilder& builder, int id) override;
+    // The range checks of the single values.
+    bool Validate() override;
+    // Every parameter, in table order, with its default.
+    void TransferParams(Shuttle& shuttle) override;
+
+    // Choice entries; filled by the constructor, never changed afterwards.
+    wxArrayString FilterTypes;
+    wxArrayString Structures;
+    wxArrayString CoefficientTypes;
+    wxArrayString Symmetries;
+    wxArrayString MicroRamDepths;
+    wxArrayString TestbenchChoices;
+
+    // The parameters, named as the generator and the design suite name them.
+    // Choices hold the index of their entry; check boxes are flags.
+    int32_t CFG_ARCH;
+    int32_t SYSTOLIC;
+    int32_t SAMPLE_RATE;
+    int32_t CLOCK_RATE;
+    int32_t L;
+    int32_t M;
+    bool VALID_O;
+    int32_t COEF_TYPE;
+    int32_t COEF_SYMM;
+    int32_t TAPS;
+    int32_t COEF_WIDTH;
+    bool COEF_UNSIGN;
+    int32_t COEF_SETS;
+    bool COEF_RAM;
+    int32_t DATA_WIDTH;
+    bool DATA_UNSIGN;
+    int32_t ID_WIDTH;
+    bool SAMPLEID;
+    int32_t URAM_MAXDEPTH;
+    bool DATA_RAM;
+    bool INP_REG;
+    int32_t testbench;
+    int32_t FAMILY;
+    int32_t DIE_SIZE;
+
+private:
+    wxDECLARE_DYNAMIC_CLASS(TapvanePage);
+    wxDECLARE_EVENT_TABLE();
+};
+
+// The one filter page; null while there is none.
+extern TapvanePage* TheFilterPage;
+
+// The builder's next automatic id when the filter page was first laid out;
+// every later pass numbers the page's unnamed items from here again.
+extern int FilterPageFirstAutoId;
+
+// One named parameter of the filter page.
+struct FilterParameter {
+    enum Control { Choice, TextBox, CheckBox };
+    // How the value travels through a shuttle.
+    enum TextForm { Integer, Flag, EntryText };
+
+    int id;
+    const char* name;
+    const char* label;
+    Control control;
+    // The entries of a choice; null otherwise.
+    wxArrayString TapvanePage::*list;
+    // Flags: 1 true, 0 false.
+    int32_t defaultValue;
+    TextForm textForm;
+    // A text box shows the value divided by this.
+    int scale;
+    // Exactly one of the two, after the control kind.
+    int32_t TapvanePage::*number;
+    bool TapvanePage::*flag;
+};
+
+constexpr int FilterParameterCount = 24;
+// The filter page's parameters, in the order they are declared and transferred.
+extern const FilterParameter FilterParameters[FilterParameterCount];
+// The row of that control id, or null.
+const FilterParameter* FindFilterParameter(int id);
