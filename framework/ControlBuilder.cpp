@@ -59,6 +59,7 @@ ControlBuilder& ControlBuilder::Begin(wxWindow* parent, int mode)
     nextAutoId_ = FirstAutomaticId;
     sizer_ = nullptr;
     parent_ = root_ = parent;
+    outerRoot_ = nullptr;
     if (mode_ == BuilderCreate && parent) {
         wxSizer* sizer = parent->GetSizer();
         if (!sizer) {
@@ -141,6 +142,25 @@ void ControlBuilder::Pop()
 }
 
 wxWindow* ControlBuilder::Find(int id) const { return root_ ? root_->FindWindow(id) : nullptr; }
+
+// A page laid out again can number more items than at its creation, so its
+// automatic ids may be those of a page made after it: between StartPage and
+// EndPage, read and write passes look only below the page's own window.
+void ControlBuilder::EnterPageLookup(wxWindow* page)
+{
+    if (!page || outerRoot_)
+        return;
+    outerRoot_ = root_;
+    root_ = page;
+}
+
+void ControlBuilder::LeavePageLookup()
+{
+    if (!outerRoot_)
+        return;
+    root_ = outerRoot_;
+    outerRoot_ = nullptr;
+}
 
 void ControlBuilder::AddControlCell(wxWindow* control, int defaultProportion, long flags)
 {
@@ -232,6 +252,7 @@ wxWindow* ControlBuilder::StartPage(const wxString& title, wxWindow* page)
     const int id = NextId();
     if (mode_ != BuilderCreate) {
         last_ = page ? page : Find(id);
+        EnterPageLookup(last_);
         return last_;
     }
     if (!parent_)
@@ -264,8 +285,10 @@ wxWindow* ControlBuilder::StartPage(const wxString& title, wxWindow* page)
 
 void ControlBuilder::EndPage()
 {
-    if (mode_ != BuilderCreate)
+    if (mode_ != BuilderCreate) {
+        LeavePageLookup();
         return;
+    }
     if (refusedLevels_ > 0) {
         --refusedLevels_;
         sizer_ = depth_ >= 0 ? stack_[depth_] : nullptr;

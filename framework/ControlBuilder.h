@@ -102,6 +102,8 @@ public:
 private:
     int TakeLabelledId(const wxString& label);
     wxWindow* Find(int id) const;
+    void EnterPageLookup(wxWindow* page);
+    void LeavePageLookup();
     void AddControlCell(wxWindow* control, int defaultProportion, long flags);
     void AddSizerCell(wxSizer* sizer, int proportion, long flags, int border);
     bool Push(wxSizer* sizer);
@@ -112,6 +114,8 @@ private:
     int depth_ = -1;
     int refusedLevels_ = 0;
     wxWindow* root_ = nullptr;
+    // The root outside the page being read or written; null outside a page.
+    wxWindow* outerRoot_ = nullptr;
     int mode_ = BuilderCreate;
     int nextProportion_ = -1;
     int border_ = 5;
