@@ -163,7 +163,10 @@ protected:
     {
         return dynamic_cast<T*>(page->FindWindow(id));
     }
-    ValidationMark* Mark(int id) { return dynamic_cast<ValidationMark*>(page->FindWindow(id + 999)); }
+    ValidationMark* Mark(int id)
+    {
+        return dynamic_cast<ValidationMark*>(page->FindWindow(id + 999));
+    }
 
     // Every parameter's value, as saving gives it.
     wxArrayString Values()
@@ -191,7 +194,8 @@ struct LayoutCase {
     bool none;
 };
 
-class FilterPageLayouts : public FilterPageWindow, public testing::WithParamInterface<LayoutCase> {};
+class FilterPageLayouts : public FilterPageWindow,
+                          public testing::WithParamInterface<LayoutCase> {};
 
 TEST_P(FilterPageLayouts, ShowExactlyTheirControlsWithMarks)
 {

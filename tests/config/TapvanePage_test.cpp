@@ -28,10 +28,11 @@ class FilterPageParams : public testing::Test {
 protected:
     void SetUp() override
     {
-        previousHandler = SetMessageBoxHandler([this](const wxString& text, const wxString& caption, int) {
-            messages.push_back({caption.utf8_string(), text.utf8_string()});
-            return 5100;
-        });
+        previousHandler = SetMessageBoxHandler(
+            [this](const wxString& text, const wxString& caption, int) {
+                messages.push_back({caption.utf8_string(), text.utf8_string()});
+                return 5100;
+            });
         page = std::make_unique<TapvanePage>();
     }
     void TearDown() override
@@ -154,7 +155,8 @@ struct LoadCase {
     bool reported;
 };
 
-class FilterPageLoadCases : public FilterPageParams, public testing::WithParamInterface<LoadCase> {};
+class FilterPageLoadCases : public FilterPageParams,
+                            public testing::WithParamInterface<LoadCase> {};
 
 TEST_P(FilterPageLoadCases, StoredTextGivesItsValue)
 {
@@ -165,7 +167,9 @@ TEST_P(FilterPageLoadCases, StoredTextGivesItsValue)
     if (c.reported) {
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_EQ(messages[0].first, "Initialisation");
-        EXPECT_EQ(messages[0].second, std::string("Could not set ") + c.name + " to \"" + c.text + "\"");
+        const std::string expected =
+            std::string("Could not set ") + c.name + " to \"" + c.text + "\"";
+        EXPECT_EQ(messages[0].second, expected);
     } else {
         EXPECT_TRUE(messages.empty());
     }
