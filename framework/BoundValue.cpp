@@ -1,119 +1,12 @@
 #include "framework/BoundValue.h"
 
 #include <cctype>
-#include <algorithm>
 #include <charconv>
-#include <climits>
-#include <cmath>
-#include <cstdint>
 #include <string_view>
 
+#include "framework/NumberText.h"
+
 namespace {
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-size_t SkipSpace(std::string_view text)
-{
-    size_t i = 0;
-    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i])))
-        ++i;
-    return i;
-}
-
-int ClampToInt(long double v)
-{
-    if (!(v == v))
-        return 0;
-    if (v >= static_cast<long double>(INT_MAX))
-        return INT_MAX;
-    if (v <= static_cast<long double>(INT_MIN))
-        return INT_MIN;
-    return static_cast<int>(v);
-}
-
-// The leading decimal integer (optional blanks and sign), 0 when there is none;
-// clamped to the 32-bit range rather than overflowing.
-int LeadingInteger(std::string_view text)
-{
-    size_t i = SkipSpace(text);
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-        negative = text[i++] == '-';
-    int64_t value = 0;
-    for (; i < text.size() && IsDigit(text[i]); ++i) {
-        if (value <= int64_t(INT_MAX) + 1)
-            value = value * 10 + (text[i] - '0');
-    }
-    if (negative)
-        value = -value;
-    if (value > INT_MAX)
-        return INT_MAX;
-    if (value < INT_MIN)
-        return INT_MIN;
-    return static_cast<int>(value);
-}
-
-// The decimal number at the start of the text times scale, truncated toward
-// zero. The digits are scaled as written, so "8.2" with scale 1000000 gives
-// 8200000 exactly (binary floating point would give 8199999). Only plain
-// decimal forms count: no "inf", "nan" or hexadecimal.
-int ScaledDecimal(std::string_view text, int scale)
-{
-    size_t i = SkipSpace(text);
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-        negative = text[i++] == '-';
-    std::string digits;  // significant digits, the decimal point removed
-    long exponent = 0;   // value = digits * 10^exponent
-    bool any = false;
-    for (; i < text.size() && IsDigit(text[i]); ++i) {
-        digits += text[i];
-        any = true;
-    }
-    if (i < text.size() && text[i] == '.') {
-        ++i;
-        for (; i < text.size() && IsDigit(text[i]); ++i) {
-            digits += text[i];
-            --exponent;
-            any = true;
-        }
-    }
-    if (!any)
-        return 0;
-    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-        size_t j = i + 1;
-        bool expNegative = false;
-        if (j < text.size() && (text[j] == '+' || text[j] == '-'))
-            expNegative = text[j++] == '-';
-        if (j < text.size() && IsDigit(text[j])) {
-            long e = 0;
-            for (; j < text.size() && IsDigit(text[j]); ++j)
-                if (e < 100000)
-                    e = e * 10 + (text[j] - '0');
-            exponent += expNegative ? -e : e;
-        }
-    }
-    size_t first = digits.find_first_not_of('0');
-    if (first == std::string::npos)
-        return 0;
-    digits.erase(0, first);
-    // Keep 25 significant digits (times a 32-bit scale this stays inside 128
-    // bits); further digits cannot change a 32-bit result.
-    const size_t keep = std::min<size_t>(digits.size(), 25);
-    exponent += static_cast<long>(digits.size() - keep);
-    __int128 n = 0;
-    for (size_t k = 0; k < keep; ++k)
-        n = n * 10 + (digits[k] - '0');
-    n *= scale;
-    const __int128 limit = __int128(INT_MAX) + 1;
-    for (long e = 0; e < exponent && n <= limit; ++e)
-        n *= 10;
-    for (long e = 0; e < -exponent && n != 0; ++e)
-        n /= 10;
-    if (n > limit)
-        n = limit;
-    return ClampToInt(static_cast<long double>(negative ? -n : n));
-}
 
 std::string FormatReal(double value, int precision)
 {
@@ -168,7 +61,7 @@ std::string BoundValue::ToText() const
     // back as the same value (a control must not show a value it cannot keep).
     const double real = static_cast<double>(value) / scale_;
     std::string text = FormatReal(real, 6);
-    for (int precision = 7; precision <= 17 && ScaledDecimal(text, scale_) != value; ++precision)
+    for (int precision = 7; precision <= 17 && LeadingScaledInt32(text, scale_) != value; ++precision)
         text = FormatReal(real, precision);
     return text;
 }
@@ -203,7 +96,7 @@ void BoundValue::FromText(const std::string& text)
         *static_cast<bool*>(variable_) = EqualsIgnoringCase(text, "true");
     else if (kind_ == KindInt)
         *static_cast<int*>(variable_) =
-            scale_ == 1 ? LeadingInteger(text) : ScaledDecimal(text, scale_);
+            scale_ == 1 ? LeadingInt32(text, NumberOverflow::Saturate) : LeadingScaledInt32(text, scale_);
 }
 
 void BoundValue::FromInt(int n)

@@ -3,13 +3,12 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <string>
-#include <locale.h>
 
 #include "framework/BoundValue.h"
+#include "framework/NumberText.h"
 #include "widgets/ExtMessageBox.h"
 
 namespace {
@@ -22,23 +21,6 @@ constexpr int CharBufferSaveLimit = 200;
 void ReportInitialisation(const wxString& message)
 {
     ShowMessageBox(message, "Initialisation", InitialisationBoxStyle, nullptr, -1, -1);
-}
-
-// The "C" locale, made once; the numbers of the store never follow the user's.
-locale_t CLocale()
-{
-    static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
-    return c;
-}
-
-bool IsDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
-bool IsBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
 // Longest prefix of bytes[0, length) that ends on a whole UTF-8 character.
@@ -79,68 +61,12 @@ wxString TextFromBytes(const char* bytes, size_t length)
 
 int32_t LeadingDecimalInt(const wxString& text)
 {
-    const wxScopedCharBuffer utf8 = text.utf8_str();
-    const char* p = utf8.data();
-    // As the run-time library reads an integer, and as bound values and the
-    // reals here do: leading white space first.
-    while (IsBlank(*p))
-        ++p;
-    bool negative = false;
-    if (*p == '+' || *p == '-') {
-        negative = *p == '-';
-        ++p;
-    }
-    // Accumulate as a negative number so that INT32_MIN fits; saturate.
-    int64_t value = 0;
-    constexpr int64_t lowest = std::numeric_limits<int32_t>::min();
-    while (IsDigit(*p)) {
-        value = value * 10 - (*p - '0');
-        if (value < lowest)
-            value = lowest;
-        ++p;
-    }
-    if (!negative)
-        value = value < -std::numeric_limits<int32_t>::max() ? std::numeric_limits<int32_t>::max()
-                                                              : -value;
-    return static_cast<int32_t>(value);
+    return LeadingInt32(text.utf8_str().data(), NumberOverflow::Saturate);
 }
 
 double LeadingDecimalReal(const wxString& text)
 {
-    // Only the decimal form is read: blanks, sign, digits, point, digits and
-    // an exponent with digits. Hexadecimal, "inf" and "nan" read as 0, so a
-    // stored text never turns into a value that no one could have typed.
-    const wxScopedCharBuffer utf8 = text.utf8_str();
-    const char* const start = utf8.data();
-    const char* p = start;
-    while (IsBlank(*p))
-        ++p;
-    if (*p == '+' || *p == '-')
-        ++p;
-    const char* const mantissa = p;
-    while (IsDigit(*p))
-        ++p;
-    bool digits = p != mantissa;
-    if (*p == '.') {
-        const char* const fraction = ++p;
-        while (IsDigit(*p))
-            ++p;
-        digits = digits || p != fraction;
-    }
-    if (!digits)
-        return 0.0;
-    if (*p == 'e' || *p == 'E') {
-        const char* q = p + 1;
-        if (*q == '+' || *q == '-')
-            ++q;
-        if (IsDigit(*q)) {
-            while (IsDigit(*q))
-                ++q;
-            p = q;
-        }
-    }
-    const std::string number(start, p);
-    return strtod_l(number.c_str(), nullptr, CLocale());
+    return LeadingReal(text.utf8_str().data());
 }
 
 wxString FixedRealText(double value)

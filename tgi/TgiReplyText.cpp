@@ -1,19 +1,14 @@
 #include "tgi/TgiReplyText.h"
 
 #include <climits>
-#include <cstdlib>
+
+#include "framework/NumberText.h"
 
 int TgiIntFromText(const std::string& text)
 {
     if (text.empty())
         return INT_MAX;
-    // strtoll reads like atoi but reports overflow instead of leaving it undefined.
-    const long long value = std::strtoll(text.c_str(), nullptr, 10);
-    if (value > INT_MAX)
-        return INT_MAX;
-    if (value < INT_MIN)
-        return INT_MIN;
-    return static_cast<int>(value);
+    return LeadingInt32(text.c_str(), NumberOverflow::Saturate);
 }
 
 void SplitOnDelimiters(const std::string& text, std::vector<std::string>& pieces,
