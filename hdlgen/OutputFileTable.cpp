@@ -5,7 +5,7 @@
 
 #include "framework/OptionStore.h"
 #include "hdlgen/CoefficientReader.h"
-#include "hdlgen/Generator.h"
+#include "hdlgen/GeneratedTextFile.h"
 
 OutputFileTable TheOutputFileTable;
 
@@ -90,8 +90,30 @@ int CloseOutputFile(OutputFileHandle handle)
 {
     OutputFileEntry* entry = EntryOf(handle);
     if (entry && entry->kind != OutputCoefficientInput)
-        TheGenerator.WriteOutputFile(handle / 64 - 1);
+        WriteOutputFileEntry(handle / 64 - 1);
     return 0;
 }
 
-int GeneratorMessage(const char* /*format*/, ...) { return 0; }
+void WriteOutputFileEntry(int index)
+{
+    if (index < 0 || index >= TheOutputFileTable.InUse())
+        return;
+    OutputFileEntry& entry = TheOutputFileTable.entries[index];
+    entry.text = ReplaceAll(entry.text, "VZR_UNIQUE_", Options().GetValue("UniqueName"));
+    WriteGeneratedTextFile(Options().GetValue("WorkDirectory") + entry.path, entry.text);
+}
+
+std::string ReplaceAll(const std::string& text, const std::string& from, const std::string& to)
+{
+    if (from.empty())
+        return text;
+    std::string result;
+    result.reserve(text.size());
+    std::size_t pos = 0;
+    for (std::size_t hit; (hit = text.find(from, pos)) != std::string::npos; pos = hit + from.size()) {
+        result.append(text, pos, hit - pos);
+        result += to;
+    }
+    result.append(text, pos, std::string::npos);
+    return result;
+}

@@ -4,6 +4,8 @@
 #include <array>
 #include <string>
 
+#include "hdlgen/GeneratorMessage.h"
+
 // (index + 1) * 64 names the entry at index; 0 names none.
 using OutputFileHandle = int;
 
@@ -58,5 +60,10 @@ void MarkStimulusFile(OutputFileHandle handle);
 // input; the entry stays in the table. Returns 0.
 int CloseOutputFile(OutputFileHandle handle);
 
-// The generator's message sink: produces no output, returns 0.
-int GeneratorMessage(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// Puts option UniqueName in place of "VZR_UNIQUE_" in the entry's text (in
+// the table itself) and writes it at option WorkDirectory + its path (plain
+// concatenation). An index outside the entries in use does nothing.
+void WriteOutputFileEntry(int index);
+
+// Every occurrence of `from` in `text` replaced by `to`, in one pass.
+std::string ReplaceAll(const std::string& text, const std::string& from, const std::string& to);

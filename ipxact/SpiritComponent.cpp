@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "framework/FilePaths.h"
+#include "framework/FileWriter.h"
 #include "ipxact/ElementLine.h"
-#include "ipxact/FileText.h"
 #include "ipxact/SpiritComponentExcept.h"
 
 namespace {
@@ -106,5 +106,5 @@ bool SpiritComponent::Write(const std::string& path) const
     WriteFileSets(text);
     WriteVendorExtensions(text);
     text << "</component>";
-    return WriteFileText(NativePath(fileName), text.str());
+    return WriteWholeFile(NativePath(fileName), text.str()) == FileWriteResult::Written;
 }

@@ -5,7 +5,6 @@
 
 #include "GeneratorTestSupport.h"
 #include "hdlgen/ConstCoefArray.h"
-#include "hdlgen/Generator.h"
 
 namespace {
 

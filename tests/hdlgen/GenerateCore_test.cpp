@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "GeneratorTestSupport.h"
 #include "hdlgen/GenerateCore.h"
@@ -267,6 +270,25 @@ TEST_F(GenerateCoreTest, ExtremeValuesGenerateWithoutFault)
         Generate();
         EXPECT_GE(TheOutputFileTable.count, 3) << c.arch;
     }
+}
+
+// A named pipe where the array file goes (nobody reads it) must not freeze
+// the generation: that file is skipped and the parameter file is still written.
+TEST_F(GenerateCoreTest, PipeInPlaceOfAnOutputIsSkippedWithoutWaiting)
+{
+    TheCoreParams.CFG_ARCH = 2;
+    const std::string array = DiskPath("rtl\\vhdl\\core\\fold\\some_module_name_coef.vhd");
+    std::filesystem::create_directories(std::filesystem::path(array).parent_path());
+    ASSERT_EQ(mkfifo(array.c_str(), 0600), 0);
+    EXPECT_EXIT(
+        {
+            alarm(5);
+            Generate();
+            const int params = TheOutputFileTable.count - 1;
+            std::_Exit(OnDisk(params) && TheOutputFileTable.count >= 2 ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+    EXPECT_TRUE(std::filesystem::is_fifo(array));
 }
 
 }  // namespace

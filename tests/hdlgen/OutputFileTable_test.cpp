@@ -4,7 +4,7 @@
 #include <string>
 
 #include "GeneratorTestSupport.h"
-#include "hdlgen/Generator.h"
+#include "hdlgen/GeneratedTextFile.h"
 #include "hdlgen/OutputFileTable.h"
 
 namespace {
@@ -121,7 +121,7 @@ TEST_F(OutputFileTableTest, ACountBeyondTheTableReachesNoFurther)
         EXPECT_EQ(PrintToOutputFile(beyond, "x"), 0);
         MarkStimulusFile(beyond);
         EXPECT_EQ(CloseOutputFile(beyond), 0);
-        TheGenerator.WriteOutputFile(beyond / 64 - 1);
+        WriteOutputFileEntry(beyond / 64 - 1);
     }
     EXPECT_EQ(OpenOutputFile("extra", "w"), 0);
     EXPECT_EQ(PrintToOutputFile(20 * 64, "last"), 0);
@@ -144,10 +144,10 @@ TEST_F(OutputFileTableTest, UncreatableFileIsSkippedQuietly)
 {
     // A directory stands where the file should go.
     std::filesystem::create_directories(DiskPath("busy"));
-    EXPECT_FALSE(TheGenerator.WriteTextFile(DiskPath("busy"), "text"));
+    EXPECT_FALSE(WriteGeneratedTextFile(DiskPath("busy"), "text"));
     OutputFileHandle h = OpenOutputFile("busy", "w");
     EXPECT_EQ(CloseOutputFile(h), 0);
-    EXPECT_TRUE(TheGenerator.WriteTextFile(DiskPath("a\\b\\c.txt"), "x\n"));
+    EXPECT_TRUE(WriteGeneratedTextFile(DiskPath("a\\b\\c.txt"), "x\n"));
     EXPECT_EQ(ReadWholeFile(WorkDir() + "/a/b/c.txt"), "x\n");
 }
 

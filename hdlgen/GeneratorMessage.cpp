@@ -1,0 +1,3 @@
+#include "hdlgen/GeneratorMessage.h"
+
+int GeneratorMessage(const char* /*format*/, ...) { return 0; }

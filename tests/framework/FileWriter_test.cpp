@@ -1,0 +1,123 @@
+// Whole-file writing on a real file system: complete or not at all, and never
+// waiting on something that is not a regular file.
+#include "framework/FileWriter.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "support/TempDirectory.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class FileWriterTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_FALSE(dir_.Path().empty()); }
+    std::string In(const std::string& name) const { return dir_.Path() + "/" + name; }
+
+private:
+    TempDirectory dir_;
+};
+
+TEST_F(FileWriterTest, WritesTheWholeTextOverWhatStoodThere)
+{
+    const std::string path = In("f.txt");
+    const std::string big(300000, 'x');
+    EXPECT_EQ(WriteWholeFile(path, big), FileWriteResult::Written);
+    EXPECT_EQ(ReadWholeFile(path), big);
+    EXPECT_EQ(WriteWholeFile(path, std::string("a\0b\n", 4)), FileWriteResult::Written);
+    EXPECT_EQ(ReadWholeFile(path), std::string("a\0b\n", 4));
+    EXPECT_EQ(WriteWholeFile(path, ""), FileWriteResult::Written);
+    EXPECT_TRUE(fs::is_regular_file(path));
+    EXPECT_EQ(fs::file_size(path), 0u);
+}
+
+TEST_F(FileWriterTest, WritesThroughALinkAndKeepsIt)
+{
+    std::ofstream(In("target")) << "old";
+    fs::create_symlink(In("target"), In("link"));
+    EXPECT_EQ(WriteWholeFile(In("link"), "new"), FileWriteResult::Written);
+    EXPECT_TRUE(fs::is_symlink(In("link")));
+    EXPECT_EQ(ReadWholeFile(In("target")), "new");
+}
+
+TEST_F(FileWriterTest, MissingDirectoryCannotBeCreated)
+{
+    EXPECT_EQ(WriteWholeFile(In("missing/f.txt"), "x"), FileWriteResult::CannotCreate);
+    EXPECT_EQ(WriteWholeFile("", "x"), FileWriteResult::CannotCreate);
+    EXPECT_FALSE(fs::exists(In("missing")));
+}
+
+// Nobody reads the pipe: the write is refused at once (the alarm ends a hang).
+TEST_F(FileWriterTest, NamedPipeIsRefusedWithoutWaiting)
+{
+    const std::string pipe = In("pipe");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    fs::create_symlink(pipe, In("link_to_pipe"));
+    EXPECT_EXIT(
+        {
+            alarm(5);
+            const bool refused = WriteWholeFile(pipe, "text") == FileWriteResult::NotAFile &&
+                                 WriteWholeFile(In("link_to_pipe"), "text") == FileWriteResult::NotAFile;
+            std::_Exit(refused ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+    EXPECT_TRUE(fs::is_fifo(pipe));
+}
+
+TEST_F(FileWriterTest, DirectoryAndDeviceAreRefusedAndLeftAlone)
+{
+    fs::create_directory(In("dir"));
+    std::ofstream(In("dir/inside")) << "kept";
+    EXPECT_EQ(WriteWholeFile(In("dir"), "text"), FileWriteResult::NotAFile);
+    EXPECT_EQ(ReadWholeFile(In("dir/inside")), "kept");
+
+    struct stat info {};
+    if (stat("/dev/null", &info) == 0 && S_ISCHR(info.st_mode)) {
+        EXPECT_EQ(WriteWholeFile("/dev/null", "text"), FileWriteResult::NotAFile);
+        ASSERT_EQ(stat("/dev/null", &info), 0);
+        EXPECT_TRUE(S_ISCHR(info.st_mode));
+    }
+}
+
+// The file-size limit stops the write half-way, as a full disk would: no
+// partial file stays, neither a new one nor one that stood there before, and
+// through a link the target is emptied rather than deleted. In a child
+// process, so the limit never reaches the other tests.
+TEST_F(FileWriterTest, WriteStoppedHalfWayLeavesNoPartialFile)
+{
+    std::ofstream(In("old.txt")) << "previous";
+    std::ofstream(In("target")) << "previous";
+    fs::create_symlink(In("target"), In("link"));
+    const std::string names[] = {"new.txt", "old.txt", "link"};
+    const std::string text(100000, 'y');
+    EXPECT_EXIT(
+        {
+            alarm(5);
+            std::signal(SIGXFSZ, SIG_IGN);
+            rlimit small{};
+            small.rlim_cur = small.rlim_max = 4096;
+            if (setrlimit(RLIMIT_FSIZE, &small) != 0)
+                std::_Exit(2);
+            int failures = 0;
+            for (const std::string& name : names)
+                failures += WriteWholeFile(In(name), text) != FileWriteResult::CannotWrite;
+            std::_Exit(failures);
+        },
+        ::testing::ExitedWithCode(0), "");
+    EXPECT_FALSE(fs::exists(In("new.txt")));
+    EXPECT_FALSE(fs::exists(In("old.txt")));
+    EXPECT_TRUE(fs::is_symlink(In("link")));
+    EXPECT_EQ(ReadWholeFile(In("target")), "");
+}
+
+}  // namespace
