@@ -4,6 +4,8 @@
 
 #include <cstddef>
 
+#include "framework/FilterCodes.h"
+
 namespace {
 
 const char kDefaultUniqueName[] = "some_module_name_";
@@ -91,7 +93,7 @@ void OptionStore::ParseArguments(const std::vector<std::string>& args)
         SetValue("UniqueName", kDefaultUniqueName);
     const std::string die = GetValue("Die");
     if (GetValue("FamilyInteger").empty() && !die.empty())
-        SetValue("FamilyInteger", StartsWith(die, "BRX") ? "12" : "19");
+        SetValue("FamilyInteger", std::to_string(StartsWith(die, "BRX") ? FamilyBrontal : FamilyQuellon2));
 }
 
 std::string OptionStore::GetValue(const std::string& key) const

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "framework/FilterCodes.h"
+
 CoreParams TheCoreParams;
 
 namespace {
@@ -71,7 +73,7 @@ void SetCoreDefaults()
 {
     CoreParams& p = TheCoreParams;
     std::memset(&p, 0xFF, sizeof p);
-    p.CFG_ARCH = 1;
+    p.CFG_ARCH = FilterEnumerated;
     p.RADIX = 10;
     p.COEF_TYPE = 0;
     p.COEF_SYMM = 0;
@@ -102,7 +104,7 @@ void SetCoreDefaults()
     SetCoreText(p.LANG, "verilog");
     SetCoreText(p.UNIQUE_NAME, "");
     p.COEFFS = 0;
-    p.FPGA_FAMILY = 19;
+    p.FPGA_FAMILY = FamilyQuellon2;
     p.URAM_MAXDEPTH = 0;
     p.STAND_ALONE = 0;
     SetCoreText(p.COEF_FILE, "");
@@ -110,11 +112,11 @@ void SetCoreDefaults()
 
 void NormaliseCoreParams()
 {
-    if (TheCoreParams.FPGA_FAMILY == 24)
-        TheCoreParams.FPGA_FAMILY = 19;
+    if (TheCoreParams.FPGA_FAMILY == FamilyQuellon2Late)
+        TheCoreParams.FPGA_FAMILY = FamilyQuellon2;
 }
 
-bool IsNewFamily() { return TheCoreParams.FPGA_FAMILY > 12u; }
+bool IsNewFamily() { return TheCoreParams.FPGA_FAMILY > static_cast<unsigned>(FamilyBrontal); }
 
 bool IsVhdlLang(const CoreParams& params)
 {

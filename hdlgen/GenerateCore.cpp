@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "framework/FilterCodes.h"
 #include "hdlgen/ConstCoefArray.h"
 #include "hdlgen/CoreMath.h"
 #include "hdlgen/CoreParams.h"
@@ -56,18 +57,18 @@ struct MemoryRequest {
 };
 
 const MemoryRequest MemoryRequests[] = {
-    {2, WriteFoldMemoryFile, "coef_mem", [](const CoreParams&) -> int64_t { return 1; },
+    {FilterFolded, WriteFoldMemoryFile, "coef_mem", [](const CoreParams&) -> int64_t { return 1; },
      [](const CoreParams& p) -> int64_t { return p.COEF_WIDTH; }, FoldCoefDepth},
-    {2, WriteFoldMemoryFile, "data_mem", [](const CoreParams&) -> int64_t { return 1; },
+    {FilterFolded, WriteFoldMemoryFile, "data_mem", [](const CoreParams&) -> int64_t { return 1; },
      [](const CoreParams& p) -> int64_t { return int64_t{p.DATA_WIDTH} + (p.SAMPLEID != 0 ? p.ID_WIDTH : 0); },
      [](const CoreParams& p) -> int64_t { return p.TAPS; }},
-    {3, WriteInterpMemoryFile, "coef", [](const CoreParams& p) -> int64_t { return p.COEF_RAM; },
+    {FilterInterpolated, WriteInterpMemoryFile, "coef", [](const CoreParams& p) -> int64_t { return p.COEF_RAM; },
      [](const CoreParams& p) -> int64_t { return p.COEF_WIDTH; },
      [](const CoreParams& p) -> int64_t { return (ExtraBank(p) + 1) * p.L; }},
-    {4, WriteDecmMemoryFile, "dly", [](const CoreParams& p) -> int64_t { return p.DATA_RAM; },
+    {FilterDecimated, WriteDecmMemoryFile, "dly", [](const CoreParams& p) -> int64_t { return p.DATA_RAM; },
      [](const CoreParams& p) -> int64_t { return p.DATA_WIDTH; },
      [](const CoreParams& p) -> int64_t { return int64_t{p.M} - 1; }},
-    {4, WriteDecmMemoryFile, "coef", [](const CoreParams& p) -> int64_t { return p.COEF_RAM; },
+    {FilterDecimated, WriteDecmMemoryFile, "coef", [](const CoreParams& p) -> int64_t { return p.COEF_RAM; },
      [](const CoreParams& p) -> int64_t { return p.COEF_WIDTH; },
      [](const CoreParams& p) -> int64_t { return (ExtraBank(p) + 1) * p.M; }},
 };
@@ -81,14 +82,15 @@ void RequestMemories(int architecture)
     }
 }
 
-// The folded (2), interpolating (3) and decimating (4) steps.
-int MultiRateStep(int architecture)
+// The folded, interpolating and decimating steps.
+int MultiRateStep(FilterType architecture)
 {
+    // Indexed from the folded type on.
     static const char* const directories[] = {"rtl\\vhdl\\core\\fold\\", "rtl\\vhdl\\core\\interpol\\",
                                               "rtl\\vhdl\\core\\decm\\"};
     const CoreParams& p = TheCoreParams;
     RequestMemories(architecture);
-    if (architecture == 2) {
+    if (architecture == FilterFolded) {
         int ratio = ClockSampleRatio(p);
         GeneratorMessage("TAPS %u ratio %d physical taps %d\n", p.TAPS, ratio,
                          PhysicalTaps(ClampToInt(p.TAPS), ratio));
@@ -96,7 +98,7 @@ int MultiRateStep(int architecture)
     OutputFileHandle input = OpenOutputFile(CoefFilePath(p).c_str(), "r");
     if (input == 0)
         return 1;
-    OutputFileHandle array = OpenOutputFile(ArrayPath(directories[architecture - 2]).c_str(), "w");
+    OutputFileHandle array = OpenOutputFile(ArrayPath(directories[architecture - FilterFolded]).c_str(), "w");
     if (array == 0)
         return 1;
     if (p.COEF_TYPE == 0)
@@ -137,9 +139,9 @@ int Generate(int (*step)(), ParameterFileVariant variant)
 
 int EnumeratedStep() { return EnumeratedStepIn("rtl\\vhdl\\core\\enum\\"); }
 int EnumeratedQlon4Step() { return EnumeratedStepIn("rtl\\vhdl\\core\\enum_Qlon4\\"); }
-int FoldedStep() { return MultiRateStep(2); }
-int InterpolatedStep() { return MultiRateStep(3); }
-int DecimatedStep() { return MultiRateStep(4); }
+int FoldedStep() { return MultiRateStep(FilterFolded); }
+int InterpolatedStep() { return MultiRateStep(FilterInterpolated); }
+int DecimatedStep() { return MultiRateStep(FilterDecimated); }
 
 int GenerateEnumerated() { return Generate(EnumeratedStep, ParameterFileVariant::Enumerated); }
 int GenerateEnumeratedQlon4() { return Generate(EnumeratedQlon4Step, ParameterFileVariant::EnumeratedQlon4); }
@@ -155,13 +157,13 @@ int GenerateCore()
     if (p.L == 0)
         p.L = 2;
     switch (p.CFG_ARCH) {
-    case 1:
+    case FilterEnumerated:
         return IsNewFamily() ? GenerateEnumeratedQlon4() : GenerateEnumerated();
-    case 2:
+    case FilterFolded:
         return GenerateFolded();
-    case 3:
+    case FilterInterpolated:
         return GenerateInterpolated();
-    case 4:
+    case FilterDecimated:
         return GenerateDecimated();
     default:
         GeneratorMessage("Bad architecture option of %i", p.CFG_ARCH);

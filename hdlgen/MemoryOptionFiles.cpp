@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "framework/FilterCodes.h"
 #include "hdlgen/CoreParams.h"
 #include "hdlgen/OutputFileTable.h"
 
@@ -251,13 +252,13 @@ void WriteMemoryRequest(const CoreParams& record, const char* directory, const c
     const unsigned family = record.FPGA_FAMILY;
 
     switch (family) {
-    case 12:
+    case FamilyBrontal:
         design += "_br_lsram";
         WriteLines(kBrontal, Request{handle, directory + design, design, family, record.DIE_SIZE, vhdl, width, depth});
         break;
-    case 19:
-    case 24:
-    case 25:
+    case FamilyQuellon2:
+    case FamilyQuellon2Late:
+    case FamilyZerka4:
         if (static_cast<uint32_t>(depth) > record.URAM_MAXDEPTH) {
             design += "_z4_lsram";
             WriteLsramOptions(directory + design, design, family, record.DIE_SIZE, vhdl, width, depth, handle);
@@ -313,22 +314,22 @@ void WriteUramOptions(const std::string& hdlPath, const std::string& design, uns
 std::string FamilyName(unsigned family)
 {
     switch (family) {
-    case 12: return "Brontal";
-    case 25: return "Zerka4";
+    case FamilyBrontal: return "Brontal";
+    case FamilyZerka4: return "Zerka4";
     default: return "Quellon2";
     }
 }
 
 std::string DeviceSizeText(unsigned family, int dieCode)
 {
-    if (family == 25) {
+    if (family == FamilyZerka4) {
         switch (dieCode) {
         case 23: return "7500";
         case 35: return "20000";
         default: return "12000";
         }
     }
-    // 19 and 24; any other family is sized like them.
+    // Quellon2 (early and late); any other family is sized like them.
     switch (dieCode) {
     case 5: return "500";
     case 10: return "1000";
