@@ -67,9 +67,8 @@ DecimalDigits ScanDecimalDigits(std::string_view text)
     return result;
 }
 
-int32_t LeadingInt32(std::string_view text, NumberOverflow overflow)
+int32_t DecimalInt32(const DecimalDigits& d, NumberOverflow overflow)
 {
-    const DecimalDigits d = ScanDecimalDigits(text.substr(SkipNumberSpace(text)));
     if (overflow == NumberOverflow::Wrap) {
         const uint32_t low = static_cast<uint32_t>(d.wrapped);
         return static_cast<int32_t>(d.negative ? 0u - low : low);
@@ -81,9 +80,8 @@ int32_t LeadingInt32(std::string_view text, NumberOverflow overflow)
     return d.magnitude > most ? std::numeric_limits<int32_t>::max() : static_cast<int32_t>(d.magnitude);
 }
 
-int64_t LeadingInt64(std::string_view text, NumberOverflow overflow)
+int64_t DecimalInt64(const DecimalDigits& d, NumberOverflow overflow)
 {
-    const DecimalDigits d = ScanDecimalDigits(text.substr(SkipNumberSpace(text)));
     if (overflow == NumberOverflow::Wrap)
         return static_cast<int64_t>(d.negative ? 0u - d.wrapped : d.wrapped);
     constexpr uint64_t most = static_cast<uint64_t>(std::numeric_limits<int64_t>::max());
@@ -91,6 +89,16 @@ int64_t LeadingInt64(std::string_view text, NumberOverflow overflow)
         return d.magnitude > most ? std::numeric_limits<int64_t>::min()
                                   : -static_cast<int64_t>(d.magnitude);
     return d.magnitude > most ? std::numeric_limits<int64_t>::max() : static_cast<int64_t>(d.magnitude);
+}
+
+int32_t LeadingInt32(std::string_view text, NumberOverflow overflow)
+{
+    return DecimalInt32(ScanDecimalDigits(text.substr(SkipNumberSpace(text))), overflow);
+}
+
+int64_t LeadingInt64(std::string_view text, NumberOverflow overflow)
+{
+    return DecimalInt64(ScanDecimalDigits(text.substr(SkipNumberSpace(text))), overflow);
 }
 
 DecimalReal ScanDecimalReal(std::string_view text)

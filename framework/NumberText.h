@@ -30,6 +30,9 @@ struct DecimalDigits {
     bool overflowed = false; // the digits' value does not fit 64 bits
 };
 DecimalDigits ScanDecimalDigits(std::string_view text);
+// A scanned number as a result of 32 or 64 bits (0 without digits).
+int32_t DecimalInt32(const DecimalDigits& number, NumberOverflow overflow);
+int64_t DecimalInt64(const DecimalDigits& number, NumberOverflow overflow);
 
 // White space, an optional sign, then digits; 0 without a digit.
 int32_t LeadingInt32(std::string_view text, NumberOverflow overflow);
