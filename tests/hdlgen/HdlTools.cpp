@@ -69,6 +69,30 @@ ToolResult ElaborateVhdl(const std::vector<std::string>& files, const std::strin
     return Run(command + " --stop-time=1ns");
 }
 
+ToolResult SimulateVhdl(const std::vector<std::string>& files, const std::string& top)
+{
+    TempDirectory dir;
+    if (dir.Path().empty())
+        return {false, "no temporary directory\n"};
+    std::string options = "--std=08 --workdir=" + Quote(dir.Path());
+    std::string command = "ghdl -a " + options;
+    for (const std::string& file : files)
+        command += " " + Quote(std::filesystem::absolute(file).string());
+    return Run(command + " && ghdl --elab-run " + options + " " + Quote(top));
+}
+
+ToolResult SimulateVerilog(const std::vector<std::string>& files)
+{
+    TempDirectory dir;
+    if (dir.Path().empty())
+        return {false, "no temporary directory\n"};
+    const std::string program = Quote(dir.Path() + "/a.out");
+    std::string command = "iverilog -g2012 -o " + program;
+    for (const std::string& file : files)
+        command += " " + Quote(std::filesystem::absolute(file).string());
+    return Run(command + " && vvp -n " + program);
+}
+
 ToolResult CompileVerilog(const std::vector<VerilogBody>& bodies)
 {
     TempDirectory dir;

@@ -21,6 +21,14 @@ ToolResult AnalyseVhdl(const std::vector<std::string>& files);
 ToolResult ElaborateVhdl(const std::vector<std::string>& files, const std::string& top,
                          const std::vector<std::string>& generics);
 
+// Analyses the files, elaborates `top` and runs it until nothing more
+// happens; the log ends with the simulation's output.
+ToolResult SimulateVhdl(const std::vector<std::string>& files, const std::string& top);
+
+// Compiles complete Verilog sources (native paths) in one "iverilog -g2012"
+// run and simulates every top module with vvp; the log ends with its output.
+ToolResult SimulateVerilog(const std::vector<std::string>& files);
+
 // A Verilog file that is a bare list of items (assignments or parameters) and
 // the declarations the module around it needs (e.g. the coefficient array).
 struct VerilogBody {
