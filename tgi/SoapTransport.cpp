@@ -1,20 +1,24 @@
 #include "tgi/SoapTransport.h"
 
+#include <netdb.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
+#include <strings.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
-
-#include "soapH.h"
+#include <cstdlib>
 
 namespace {
 
 // Connecting to a dead address must not block the window for long.
 constexpr int kConnectTimeoutSeconds = 10;
-// Replies stay in the context until the client ends: one reply may not take
-// more than this, whatever a broken server announces or sends.
-constexpr unsigned kMaxReplyBytes = 16u << 20;
+// Replies stay in the client until it ends: one reply may not take more
+// than this, whatever a broken server announces or sends.
+constexpr std::size_t kMaxReplyBytes = 16u << 20;
 
 long long NowMs()
 {
@@ -22,129 +26,240 @@ long long NowMs()
         .count();
 }
 
-SoapTransport* TransportOf(struct soap* soap)
+struct Endpoint {
+    std::string host;
+    std::string port = "80";
+    std::string path = "/";
+};
+
+// "http://host[:port][/path]" (the scheme may be left out); an IPv6 host in
+// brackets. False for another scheme or no host.
+bool ParseEndpoint(const std::string& text, Endpoint& endpoint)
 {
-    return static_cast<SoapTransport*>(soap->user);
+    std::size_t at = 0;
+    const std::size_t scheme = text.find("://");
+    if (scheme != std::string::npos) {
+        if (scheme != 4 || strncasecmp(text.c_str(), "http", 4) != 0)
+            return false;
+        at = scheme + 3;
+    }
+    std::size_t hostEnd;
+    if (at < text.size() && text[at] == '[') {
+        hostEnd = text.find(']', at);
+        if (hostEnd == std::string::npos)
+            return false;
+        endpoint.host = text.substr(at + 1, hostEnd - at - 1);
+        ++hostEnd;
+    } else {
+        hostEnd = text.find_first_of(":/?", at);
+        if (hostEnd == std::string::npos)
+            hostEnd = text.size();
+        endpoint.host = text.substr(at, hostEnd - at);
+    }
+    std::size_t pathStart = text.find_first_of("/?", hostEnd);
+    if (pathStart == std::string::npos)
+        pathStart = text.size();
+    if (hostEnd < text.size() && text[hostEnd] == ':')
+        endpoint.port = text.substr(hostEnd + 1, pathStart - hostEnd - 1);
+    if (pathStart < text.size())
+        endpoint.path = text[pathStart] == '/' ? text.substr(pathStart) : "/" + text.substr(pathStart);
+    return !endpoint.host.empty() && !endpoint.port.empty() &&
+           endpoint.port.find_first_not_of("0123456789") == std::string::npos;
+}
+
+// The request header as gSOAP writes it for a POST.
+std::string Header(const Endpoint& endpoint, std::size_t length)
+{
+    const bool v6 = endpoint.host.find(':') != std::string::npos;
+    std::string host = v6 ? "[" + endpoint.host + "]" : endpoint.host;
+    if (endpoint.port != "80")
+        host += ":" + endpoint.port;
+    return "POST " + endpoint.path + " HTTP/1.1\r\nHost: " + host +
+           "\r\nUser-Agent: gSOAP/2.8\r\nContent-Type: text/xml; charset=utf-8\r\nContent-Length: " +
+           std::to_string(length) + "\r\nConnection: close\r\nSOAPAction: \"\"\r\n\r\n";
+}
+
+// The value of a header field in an HTTP header, or "".
+std::string Field(const std::string& header, const char* name)
+{
+    const std::size_t length = std::string(name).size();
+    for (std::size_t line = header.find("\r\n"); line != std::string::npos; line = header.find("\r\n", line + 2)) {
+        const std::size_t start = line + 2;
+        if (strncasecmp(header.c_str() + start, name, length) == 0 && header[start + length] == ':') {
+            std::size_t value = start + length + 1;
+            while (value < header.size() && (header[value] == ' ' || header[value] == '\t'))
+                ++value;
+            const std::size_t end = header.find("\r\n", value);
+            return header.substr(value, end == std::string::npos ? std::string::npos : end - value);
+        }
+    }
+    return std::string();
 }
 
 }  // namespace
 
-SoapTransport::SoapTransport(int ioTimeoutSeconds)
-    : soap_(soap_new1(SOAP_C_UTFSTRING)), ioTimeoutMs_(ioTimeoutSeconds * 1000)
+int SoapTransport::Connect(const std::string& host, const std::string& port)
 {
-    soap_->user = this;
-    // A server that vanishes mid-request must not kill the program with SIGPIPE.
-    soap_->socket_flags = MSG_NOSIGNAL;
-    soap_->connect_timeout = kConnectTimeoutSeconds;
-    // gSOAP's own bounds stay as a second line behind the waits below.
-    soap_->send_timeout = ioTimeoutSeconds;
-    soap_->recv_timeout = ioTimeoutSeconds;
-    soap_->transfer_timeout = ioTimeoutSeconds;
-    soap_->recv_maxlength = kMaxReplyBytes;
-    // Without a host in the endpoint gSOAP would talk over standard output and
-    // input (and could wait on a terminal): such an endpoint reaches nobody.
-    soap_->sendfd = -1;
-    soap_->recvfd = -1;
-    open_ = soap_->fopen;
-    receive_ = soap_->frecv;
-    soap_->fopen = Open;
-    soap_->fsend = Send;
-    soap_->frecv = Receive;
-}
-
-SoapTransport::~SoapTransport()
-{
-    soap_destroy(soap_);
-    soap_end(soap_);
-    soap_free(soap_);
-}
-
-void SoapTransport::StartPhase()
-{
-    deadlineMs_ = NowMs() + ioTimeoutMs_;
-}
-
-int SoapTransport::WaitMs() const
-{
-    const long long left = deadlineMs_ - NowMs();
-    return left > 0 ? static_cast<int>(left) : 0;
-}
-
-// gSOAP's own connect, told apart from a refusal by how long it took.
-int SoapTransport::Open(struct soap* soap, const char* endpoint, const char* host, int port)
-{
-    SoapTransport* self = TransportOf(soap);
-    const long long start = NowMs();
-    const int socket = self->open_(soap, endpoint, host, port);
-    if (!soap_valid_socket(socket) && NowMs() - start >= kConnectTimeoutSeconds * 1000 - 50)
-        self->timedOut_ = true;
+    addrinfo hints{};
+    hints.ai_family = AF_UNSPEC;
+    hints.ai_socktype = SOCK_STREAM;
+    addrinfo* found = nullptr;
+    if (getaddrinfo(host.c_str(), port.c_str(), &hints, &found) != 0)
+        return -1;
+    int socket = -1;
+    for (const addrinfo* a = found; a && socket < 0; a = a->ai_next) {
+        socket = ::socket(a->ai_family, a->ai_socktype | SOCK_CLOEXEC, a->ai_protocol);
+        if (socket < 0)
+            continue;
+        // A blocking connect ends after SO_SNDTIMEO; sends after it never
+        // block (they wait in poll, within the phase's deadline).
+        const timeval timeout{kConnectTimeoutSeconds, 0};
+        const int on = 1;
+        setsockopt(socket, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
+        setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+        if (connect(socket, a->ai_addr, a->ai_addrlen) != 0) {
+            // A refusal is no time-out: the next call tries again.
+            if (errno == EINPROGRESS || errno == EAGAIN || errno == ETIMEDOUT)
+                timedOut_ = true;
+            close(socket);
+            socket = -1;
+        }
+    }
+    freeaddrinfo(found);
     return socket;
 }
 
-int SoapTransport::Send(struct soap* soap, const char* data, std::size_t length)
+// Whether the socket became ready for events within the phase's deadline.
+bool SoapTransport::Wait(int socket, short events)
 {
-    SoapTransport* self = TransportOf(soap);
-    while (length > 0) {
-        const ssize_t sent = send(soap->socket, data, length, MSG_NOSIGNAL | MSG_DONTWAIT);
-        if (sent > 0) {
-            data += sent;
-            length -= static_cast<std::size_t>(sent);
-            continue;
-        }
-        if (sent < 0 && errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK)
-            return SOAP_EOF;
-        pollfd p{soap->socket, POLLOUT, 0};
-        const int ready = poll(&p, 1, self->WaitMs());
-        if (ready == 0) {
-            self->timedOut_ = true;
-            return SOAP_EOF;
-        }
-        if (ready < 0 && errno != EINTR)
-            return SOAP_EOF;
-    }
-    return SOAP_OK;
-}
-
-// Waits for data within the phase's time, then reads as gSOAP reads.
-std::size_t SoapTransport::Receive(struct soap* soap, char* data, std::size_t length)
-{
-    SoapTransport* self = TransportOf(soap);
     for (;;) {
-        pollfd p{soap->socket, POLLIN, 0};
-        const int ready = poll(&p, 1, self->WaitMs());
+        pollfd p{socket, events, 0};
+        const long long left = deadlineMs_ - NowMs();
+        const int ready = left > 0 ? poll(&p, 1, static_cast<int>(left)) : 0;
         if (ready > 0)
-            return self->receive_(soap, data, length);
+            return true;
         if (ready == 0) {
-            self->timedOut_ = true;
-            return 0;
+            timedOut_ = true;
+            return false;
         }
         if (errno != EINTR)
-            return 0;
+            return false;
     }
 }
 
-SoapTransport::Outcome SoapTransport::Post(const std::string& endpoint, const std::string& xml, std::string& reply)
+bool SoapTransport::SendAll(int socket, const std::string& data)
 {
-    reply.clear();
+    std::size_t done = 0;
+    while (done < data.size()) {
+        const ssize_t sent = send(socket, data.data() + done, data.size() - done, MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (sent > 0)
+            done += static_cast<std::size_t>(sent);
+        else if (sent < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) ? !Wait(socket, POLLOUT) : errno != EINTR)
+            return false;
+    }
+    return true;
+}
+
+bool SoapTransport::ReceiveMore(int socket, std::string& buffer)
+{
+    char chunk[16384];
+    for (;;) {
+        if (!Wait(socket, POLLIN))
+            return false;
+        const ssize_t received = recv(socket, chunk, sizeof chunk, MSG_DONTWAIT);
+        if (received > 0) {
+            buffer.append(chunk, static_cast<std::size_t>(received));
+            return true;
+        }
+        if (received == 0 || (errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK))
+            return false;
+    }
+}
+
+// The status, header and body of the answer: by its length, by its chunks,
+// or up to the end of the connection; never beyond the size limit.
+void SoapTransport::ReadAnswer(int socket)
+{
+    std::string data;
+    std::size_t headerEnd;
+    for (;;) {
+        while ((headerEnd = data.find("\r\n\r\n")) == std::string::npos)
+            if (data.size() > kMaxReplyBytes || !ReceiveMore(socket, data))
+                return;
+        if (data.compare(0, 5, "HTTP/") != 0 || data.find(' ') == std::string::npos)
+            return;
+        status_ = std::atoi(data.c_str() + data.find(' ') + 1);
+        if (status_ != 100)
+            break;
+        data.erase(0, headerEnd + 4);  // an interim answer: the real one follows
+    }
+    const std::string header = data.substr(0, headerEnd);
+    data.erase(0, headerEnd + 4);
+    const std::string length = Field(header, "Content-Length");
+    if (strcasecmp(Field(header, "Transfer-Encoding").c_str(), "chunked") == 0) {
+        std::size_t at = 0;
+        for (;;) {
+            std::size_t lineEnd;
+            while ((lineEnd = data.find("\r\n", at)) == std::string::npos)
+                if (data.size() > kMaxReplyBytes || !ReceiveMore(socket, data))
+                    return;
+            char* end = nullptr;
+            const unsigned long size = std::strtoul(data.c_str() + at, &end, 16);
+            if (end == data.c_str() + at || size > kMaxReplyBytes - body_.size())
+                return;
+            if (size == 0) {
+                complete_ = true;
+                return;
+            }
+            const std::size_t start = lineEnd + 2;
+            while (data.size() < start + size + 2)
+                if (!ReceiveMore(socket, data)) {
+                    body_.append(data, start, std::string::npos);
+                    return;
+                }
+            body_.append(data, start, size);
+            at = start + size + 2;
+        }
+    }
+    if (!length.empty()) {
+        char* end = nullptr;
+        const unsigned long long wanted = std::strtoull(length.c_str(), &end, 10);
+        if (*end || length[0] == '-' || wanted > kMaxReplyBytes)
+            return;
+        while (data.size() < wanted && ReceiveMore(socket, data)) {
+        }
+        complete_ = data.size() >= wanted;
+        data.resize(std::min<std::size_t>(data.size(), wanted));
+        body_ = std::move(data);
+        return;
+    }
+    while (data.size() <= kMaxReplyBytes && ReceiveMore(socket, data)) {
+    }
+    complete_ = !timedOut_ && data.size() <= kMaxReplyBytes;
+    if (complete_)
+        body_ = std::move(data);
+}
+
+bool SoapTransport::Post(const std::string& endpointText, const std::string& xml)
+{
     timedOut_ = false;
-    soap_begin(soap_);
-    StartPhase();
-    if (soap_POST(soap_, endpoint.c_str(), "", "text/xml; charset=utf-8") ||
-        soap_send_raw(soap_, xml.data(), xml.size()) || soap_end_send(soap_)) {
-        soap_closesock(soap_);
-        return Unsent;
+    status_ = 0;
+    body_.clear();
+    complete_ = false;
+    Endpoint endpoint;
+    if (!ParseEndpoint(endpointText, endpoint))
+        return false;
+    const int socket = Connect(endpoint.host, endpoint.port);
+    if (socket < 0)
+        return false;
+    deadlineMs_ = NowMs() + ioTimeoutMs_;
+    // The header and the body in one piece: the server wakes up once.
+    if (!SendAll(socket, Header(endpoint, xml.size()) + xml)) {
+        close(socket);
+        return false;
     }
-    StartPhase();
-    std::size_t length = 0;
-    const char* body = nullptr;
-    if (soap_begin_recv(soap_) == SOAP_OK)
-        body = soap_http_get_body(soap_, &length);
-    if (body) {
-        reply.assign(body, length);
-        soap_dealloc(soap_, const_cast<char*>(body));
-    }
-    const int status = soap_->status;
-    const bool complete = body && soap_end_recv(soap_) == SOAP_OK;
-    soap_closesock(soap_);
-    return complete && !timedOut_ && status >= 200 && status < 300 ? Answered : Failed;
+    deadlineMs_ = NowMs() + ioTimeoutMs_;
+    ReadAnswer(socket);
+    close(socket);
+    return true;
 }

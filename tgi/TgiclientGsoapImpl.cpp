@@ -13,7 +13,7 @@
 std::string TgiApiVersion = "1.4";
 
 TgiclientGsoapImpl::TgiclientGsoapImpl(const std::string& endpoint, int ioTimeoutSeconds)
-    : transport_(ioTimeoutSeconds), endpoint_(endpoint)
+    : soap_(soap_new1(SOAP_C_UTFSTRING)), endpoint_(endpoint), transport_(ioTimeoutSeconds)
 {
     TgiRequest request(namespaces_, TgiRequest::RpcEncoded, "ns2:init");
     request.Text("apiVersion", TgiApiVersion);
@@ -32,6 +32,9 @@ TgiclientGsoapImpl::~TgiclientGsoapImpl()
     static const ReplyShape shape{NsTgi, "endResponse", "de_status", ReplyShape::Text, "xsd:integer"};
     ReplyPart reply;
     Exchange(request, shape, reply);
+    soap_destroy(soap_);
+    soap_end(soap_);
+    soap_free(soap_);
 }
 
 TgiclientGsoapImpl::Exchanged TgiclientGsoapImpl::Exchange(TgiRequest& request, const ReplyShape& shape,
@@ -47,27 +50,24 @@ TgiclientGsoapImpl::Exchanged TgiclientGsoapImpl::Exchange(TgiRequest& request, 
         std::fputs("TGI: characters that XML cannot carry were sent as U+FFFD\n", stderr);
         replacementTold_ = true;
     }
-    std::string reply;
-    const SoapTransport::Outcome outcome = transport_.Post(endpoint_, xml, reply);
-    if (transport_.TimedOut())
-        broken_ = true;
-    if (outcome == SoapTransport::Unsent)
+    const bool sent = transport_.Post(endpoint_, xml);
+    broken_ = transport_.TimedOut();
+    if (!sent)
         return NotSent;
-    if (outcome == SoapTransport::Answered)
-        return ReadReplyPart(reply, shape, namespaces_, part) ? Read : Failed;
-    // A fault is read too, for the namespaces it declares; its part is not used.
+    // A fault is read too, for the namespaces it declares, but its part is
+    // not used; a reply that breaks off keeps the part read before the break.
+    const bool success = transport_.Status() >= 200 && transport_.Status() < 300;
     ReplyPart ignored;
-    if (!reply.empty())
-        ReadReplyPart(reply, shape, namespaces_, ignored);
-    return Failed;
+    const bool read = !transport_.Body().empty() &&
+                      ReadReplyPart(transport_.Body(), shape, namespaces_, success ? part : ignored);
+    return success && read && transport_.Complete() ? Read : Failed;
 }
 
 soapStringArrayType* TgiclientGsoapImpl::NewArray(const std::vector<std::string>& texts)
 {
-    struct soap* soap = transport_.Context();
-    soapStringArrayType* array = soap_new_soapStringArrayType(soap);
+    soapStringArrayType* array = soap_new_soapStringArrayType(soap_);
     array->__size = static_cast<int>(texts.size());
-    array->__ptr = texts.empty() ? nullptr : soap_new_std__string(soap, array->__size);
+    array->__ptr = texts.empty() ? nullptr : soap_new_std__string(soap_, array->__size);
     for (int i = 0; i < array->__size; ++i)
         array->__ptr[i] = texts[i];
     return array;

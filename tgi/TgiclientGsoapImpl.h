@@ -10,6 +10,7 @@
 class TgiRequest;
 struct ReplyShape;
 struct ReplyPart;
+struct soap;
 
 class TgiclientGsoapImpl : public Tgiclient {
 public:
@@ -37,8 +38,9 @@ private:
     static std::string VlnvIdText(const Vlnv& vlnv);
     static std::string ParamsText(const TgiParamList& params);
 
-    SoapTransport transport_;
+    struct soap* soap_;  // owns the lists the client hands out
     std::string endpoint_;
+    SoapTransport transport_;
     TgiNamespaces namespaces_;
     bool broken_ = false;          // an exchange timed out: send nothing more
     bool replacementTold_ = false;
