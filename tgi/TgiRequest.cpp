@@ -1,6 +1,5 @@
 #include "tgi/TgiRequest.h"
 
-#include <cstring>
 
 #include "tgi/TgiNamespaces.h"
 #include "tgi/XmlChars.h"

@@ -17,8 +17,8 @@ public:
         std::string value;
     };
 
-    // Reads document (UTF-8, or ISO-8859-1 when its declaration says so);
-    // declared hears the URI of every namespace declaration as it is read.
+    // Reads document (UTF-8, or ISO-8859-1 when its declaration says so),
+    // which must outlive the reader; declared hears the URI of every namespace declaration as it is read.
     XmlReader(const std::string& document, std::function<void(const std::string&)> declared);
 
     // The next event; after Error or End every call gives the same again.
