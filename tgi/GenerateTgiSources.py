@@ -137,75 +137,77 @@ enum ns3__apiFailureMode { ns3__apiFailureMode__fail, ns3__apiFailureMode__error
             out.write("int ns2__%s(%s);\n\n" % (op.name, ", ".join(args)))
 
 
-def client_argument(t, n):
-    if t == "const TgiTextList&":
-        return "NewArray(%s)" % n
-    return n
+# Reply part type -> (kind of ReplyShape, schema type a reply may declare).
+REPLY_SHAPE = {
+    "xsd__string": ("Text", "xsd:string"),
+    "xsd__integer": ("Text", "xsd:integer"),
+    "xsd__nonNegativeInteger": ("Text", "xsd:nonNegativeInteger"),
+    "xsd__positiveInteger": ("Text", "xsd:positiveInteger"),
+    "ns3__spiritNumberType": ("Text", "ns3:spiritNumberType"),
+    "xsd__boolean": ("Flag", "xsd:boolean"),
+    "StringArray": ("List", "SOAP-ENC:Array"),
+}
+
+# C++ parameter type -> the TgiRequest call that writes it.
+REQUEST_WRITER = {
+    "const std::string&": "Text",
+    "bool": "Flag",
+    "const TgiTextList&": "List",
+}
 
 
 def write_client(ops, out):
     out.write(BANNER)
-    out.write('#include "tgi/TgiclientGsoapImpl.h"\n\n#include "soapH.h"\n#include "tgi/TgiReplyText.h"\n'
-              '#include "tgi/ReplyPart.h"\n\n')
+    out.write('#include "tgi/TgiclientGsoapImpl.h"\n\n#include "tgi/ReplyPart.h"\n#include "tgi/TgiReplyText.h"\n'
+              '#include "tgi/TgiRequest.h"\n\n')
     for op in ops:
         if op.kind == "SESSION":
             continue
         params = ", ".join("%s %s" % p for p in op.params)
         out.write("%s TgiclientGsoapImpl::%s(%s)\n{\n" % (op.result, op.name, params))
-        if op.kind == "STANDARD":
-            part = "reply." + ns2_wire(op.part)
-            out.write("    ns2__%sResponse reply{};\n" % op.name)
-            if op.rule == "ReplyOrLittle":
-                # The reply is cleared only once the request has gone out.
-                out.write('    std::string little("little");\n    %s = &little;\n' % part)
-            args = ", ".join(client_argument(t, n) for t, n in op.params)
-            # The generated call's sending half; the reply part is read by its
-            # local name (tgi/ReplyPart.h), the response by any name.
-            out.write('    (void)(soap_send_ns2__%s(soap_, Endpoint(), "", %s) == SOAP_OK &&\n'
-                      '           ReceiveReplyPart(soap_, "", "%s", %s) == SOAP_OK);\n' % (op.name, args, op.part, part))
+        standard = op.kind == "STANDARD"
+        out.write('    TgiRequest request(namespaces_, TgiRequest::%s, "%s:%s");\n'
+                  % ("RpcEncoded" if standard else "DocumentLiteral", "ns2" if standard else "ns4", op.name))
+        for t, n in op.params:
+            wire = n if standard else n.replace("_", "-")
+            if t == "const Vlnv&":
+                out.write('    request.Text("%s", VlnvIdText(%s));\n' % (wire, n))
+            elif t == "const TgiParamList&":
+                out.write('    request.Text("%s", ParamsText(%s));\n' % (wire, n))
+            else:
+                out.write('    request.%s("%s", %s);\n' % (REQUEST_WRITER[t], wire, n))
+        kind, schema = REPLY_SHAPE[op.type]
+        out.write('    static const ReplyShape shape{%s, "%sResponse", "%s", ReplyShape::%s, "%s"};\n'
+                  % ("NsTgi" if standard else "NsVendor", op.name, op.part, kind, schema))
+        out.write("    ReplyPart part;\n")
+        exchange = "Exchange(request, shape, part)"
+        if op.rule == "ReplyOrLittle":
+            # "little" stands until the request has gone out.
+            out.write('    return %s == NotSent ? std::string("little") : part.text;\n' % exchange)
+        elif op.rule == "StatusOk":
+            out.write("    return %s == Read;\n" % exchange)
+        else:
+            out.write("    %s;\n" % exchange)
             if op.rule == "Fixed2":
                 out.write("    return 2;\n")
+            elif op.rule == "Zero":
+                out.write("    return 0;\n")
+            elif op.rule == "Invoke":
+                out.write("    return InvokeResultFromReply(part.text);\n")
+            elif op.rule == "ExactTrue":
+                out.write("    return TgiFlagFromText(part.text);\n")
+            elif op.rule == "Split":
+                out.write("    return SplitToList(part.text);\n")
             elif op.result == "std::string":
-                out.write("    return Text(%s);\n" % part)
+                out.write("    return part.text;\n")
             elif op.result == "int":
-                out.write("    return TgiIntFromText(Text(%s));\n" % part)
+                out.write("    return TgiIntFromText(part.text);\n")
             elif op.result == "bool":
-                out.write("    return %s && *%s;\n" % (part, part))
+                out.write("    return part.flag;\n")
             elif op.result == "TgiIdList":
-                out.write("    return TgiIdList(%s);\n" % part)
+                out.write("    return part.present ? TgiIdList(NewArray(part.items)) : TgiIdList();\n")
             else:
                 raise SystemExit("no result rule for " + op.name)
-        else:
-            cls = "_ns4__" + op.name
-            out.write("    %s request;\n    %sResponse response;\n" % (cls, cls))
-            out.write("    request.soap = soap_;\n    response.soap = soap_;\n")
-            for t, n in op.params:
-                if t == "const Vlnv&":
-                    out.write("    request.%s = VlnvIdText(%s);\n" % (n, n))
-                elif t == "const TgiParamList&":
-                    out.write("    request.%s = ParamsText(%s);\n" % (n, n))
-                else:
-                    out.write("    request.%s = %s;\n" % (n, n))
-            # The generated call's sending half; the reply member is read by
-            # its local name (tgi/ReplyPart.h).
-            call = ('soap_send___ns4__%s(soap_, Endpoint(), "", &request) == SOAP_OK &&\n'
-                    '        ReceiveReplyPart(soap_, "ns4:%sResponse", "%s", response.%s) == SOAP_OK'
-                    % (op.name, op.name, op.part, op.part))
-            if op.rule == "StatusOk":
-                out.write("    const bool exchanged = %s;\n" % call)
-            else:
-                out.write("    (void)(%s);\n" % call)
-            member = "Text(response.%s)" % op.part
-            if op.rule == "StatusOk":
-                out.write("    return exchanged;\n")
-            else:
-                out.write({
-                    "Text": "    return %s;\n" % member,
-                    "Zero": "    return 0;\n",
-                    "Invoke": "    return InvokeResultFromReply(%s);\n" % member,
-                    "ExactTrue": "    return TgiFlagFromText(%s);\n" % member,
-                    "Split": "    return SplitToList(%s);\n" % member,
-                }[op.rule])
         out.write("}\n\n")
 
 

@@ -1,20 +1,36 @@
 #pragma once
 // Reading the one part of a TGI reply that an operation's result comes from.
 #include <string>
+#include <vector>
 
-struct soap;
-struct soapStringArrayType;
+#include "tgi/TgiNamespaces.h"
 
-// Receive the reply to a request just sent on soap, in place of the generated
-// receive calls. The response element must be responseTag (the suite's own
-// operations: a name in the suite's namespace, under any prefix or as the
-// default namespace), or any element when responseTag is empty (the standard
-// operations, whose body is first checked for a fault). Inside it the first
-// child whose local name is partName is the part, whatever its prefix or
-// namespace; every other child is skipped as gSOAP skips unknown elements.
-// part is reset first and stays null when the reply has none, or a nil one.
-// Return the gSOAP status.
-int ReceiveReplyPart(struct soap* soap, const char* responseTag, const char* partName, std::string*& part);
-int ReceiveReplyPart(struct soap* soap, const char* responseTag, const char* partName, bool*& part);
-int ReceiveReplyPart(struct soap* soap, const char* responseTag, const char* partName,
-                     soapStringArrayType*& part);
+// What a reply must hold.
+struct ReplyShape {
+    enum Kind { Text, Flag, List };
+
+    TgiNamespace ns;       // of the response element: NsTgi or NsVendor
+    const char* response;  // its local name
+    const char* part;      // the local name of the part
+    Kind kind;
+    const char* type;      // the part's schema type, e.g. "xsd:integer"
+};
+
+// A part as read: absent (missing, or nil) or its value.
+struct ReplyPart {
+    bool present = false;
+    std::string text;
+    bool flag = false;
+    std::vector<std::string> items;
+};
+
+// Reads a reply body by the client's reading rules: the envelope, header
+// entries skipped unless they must be understood, the response element of
+// the shape's name and namespace first in the body (anything else, a fault
+// included, fails), in it the first child of the part's local name whatever
+// its prefix. The part's text is its character data: an element inside it,
+// a declared type other than its own, an undefined entity or a reference to
+// no XML character fails the call. Every namespace the reply declares is
+// noticed in namespaces. True when the whole reply was read; a part read
+// before a later failure is kept.
+bool ReadReplyPart(const std::string& reply, const ReplyShape& shape, TgiNamespaces& namespaces, ReplyPart& part);

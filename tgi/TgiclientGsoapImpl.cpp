@@ -1,63 +1,73 @@
 #include "tgi/TgiclientGsoapImpl.h"
 
-#include <sys/socket.h>
-
+#include <cstdio>
 #include <sstream>
 
 #include "soapH.h"
+#include "tgi/ReplyPart.h"
 #include "tgi/SoapTgiClient.h"
 #include "tgi/TgiReplyText.h"
+#include "tgi/TgiRequest.h"
 #include "Tgi.nsmap"
 
 std::string TgiApiVersion = "1.4";
 
-namespace {
-
-// Connecting to a dead address must not block the window for long.
-constexpr int kConnectTimeoutSeconds = 10;
-// Replies stay in the context until the client ends: one reply may not take
-// more than this, whatever a broken server announces or sends.
-constexpr unsigned kMaxReplyBytes = 16u << 20;
-
-}  // namespace
-
 TgiclientGsoapImpl::TgiclientGsoapImpl(const std::string& endpoint, int ioTimeoutSeconds)
-    : soap_(soap_new1(SOAP_C_UTFSTRING)), endpoint_(endpoint)
+    : soap_(soap_new1(SOAP_C_UTFSTRING)), endpoint_(endpoint), transport_(ioTimeoutSeconds)
 {
-    // A server that vanishes mid-request must not kill the program with SIGPIPE,
-    // and a silent one must not block it for ever.
-    soap_->socket_flags = MSG_NOSIGNAL;
-    soap_->connect_timeout = kConnectTimeoutSeconds;
-    soap_->send_timeout = ioTimeoutSeconds;
-    soap_->recv_timeout = ioTimeoutSeconds;
-    // Bounds the whole transfer too, so that a server that trickles its reply
-    // byte by byte cannot hold the window longer than a silent one.
-    soap_->transfer_timeout = ioTimeoutSeconds;
-    soap_->recv_maxlength = kMaxReplyBytes;
-    // Without a host in the endpoint gSOAP would talk over standard output and
-    // input (and could wait on a terminal): such an endpoint reaches nobody.
-    soap_->sendfd = -1;
-    soap_->recvfd = -1;
-
-    ns2__initResponse reply{};
-    soap_call_ns2__init(soap_, Endpoint(), "", TgiApiVersion, ns3__apiFailureMode__fail, std::string(), reply);
+    TgiRequest request(namespaces_, TgiRequest::RpcEncoded, "ns2:init");
+    request.Text("apiVersion", TgiApiVersion);
+    request.Text("failureMode", "fail");
+    request.Text("message", std::string());
+    static const ReplyShape shape{NsTgi, "initResponse", "status", ReplyShape::Flag, "xsd:boolean"};
+    ReplyPart reply;
+    Exchange(request, shape, reply);
 }
 
 TgiclientGsoapImpl::~TgiclientGsoapImpl()
 {
-    ns2__endResponse reply{};
-    soap_call_ns2__end(soap_, Endpoint(), "", std::string(), std::string(), reply);
+    TgiRequest request(namespaces_, TgiRequest::RpcEncoded, "ns2:end");
+    request.Text("gen_status", std::string());
+    request.Text("message", std::string());
+    static const ReplyShape shape{NsTgi, "endResponse", "de_status", ReplyShape::Text, "xsd:integer"};
+    ReplyPart reply;
+    Exchange(request, shape, reply);
     soap_destroy(soap_);
     soap_end(soap_);
     soap_free(soap_);
+}
+
+TgiclientGsoapImpl::Exchanged TgiclientGsoapImpl::Exchange(TgiRequest& request, const ReplyShape& shape,
+                                                           ReplyPart& part)
+{
+    part = ReplyPart();
+    // A server that kept silent once would make every later call wait as
+    // long: an unattended run must not hang for that time on each of them.
+    if (broken_)
+        return NotSent;
+    const std::string& xml = request.Finish();
+    if (request.Replaced() && !replacementTold_) {
+        std::fputs("TGI: characters that XML cannot carry were sent as U+FFFD\n", stderr);
+        replacementTold_ = true;
+    }
+    const bool sent = transport_.Post(endpoint_, xml);
+    broken_ = transport_.TimedOut();
+    if (!sent)
+        return NotSent;
+    // A fault is read too, for the namespaces it declares, but its part is
+    // not used; a reply that breaks off keeps the part read before the break.
+    const bool success = transport_.Status() >= 200 && transport_.Status() < 300;
+    ReplyPart ignored;
+    const bool read = !transport_.Body().empty() &&
+                      ReadReplyPart(transport_.Body(), shape, namespaces_, success ? part : ignored);
+    return success && read && transport_.Complete() ? Read : Failed;
 }
 
 soapStringArrayType* TgiclientGsoapImpl::NewArray(const std::vector<std::string>& texts)
 {
     soapStringArrayType* array = soap_new_soapStringArrayType(soap_);
     array->__size = static_cast<int>(texts.size());
-    // Never a null table: gSOAP would then leave out the array's type.
-    array->__ptr = soap_new_std__string(soap_, texts.empty() ? 1 : array->__size);
+    array->__ptr = texts.empty() ? nullptr : soap_new_std__string(soap_, array->__size);
     for (int i = 0; i < array->__size; ++i)
         array->__ptr[i] = texts[i];
     return array;

@@ -3,14 +3,20 @@
 #include <string>
 #include <vector>
 
+#include "tgi/SoapTransport.h"
+#include "tgi/TgiNamespaces.h"
 #include "tgi/Tgiclient.h"
 
+class TgiRequest;
+struct ReplyShape;
+struct ReplyPart;
 struct soap;
 
 class TgiclientGsoapImpl : public Tgiclient {
 public:
     // Greets the server at endpoint ("init"); a silent server may stall one
-    // exchange for at most ioTimeoutSeconds.
+    // exchange for at most ioTimeoutSeconds, and after that the client sends
+    // nothing more: every later call gives its default at once.
     explicit TgiclientGsoapImpl(const std::string& endpoint, int ioTimeoutSeconds = 120);
     // Takes leave ("end") and releases every reply and list it ever received.
     ~TgiclientGsoapImpl() override;
@@ -23,14 +29,19 @@ public:
 #include "tgi/TgiOperations.def"
 
 private:
-    const char* Endpoint() const { return endpoint_.c_str(); }
+    enum Exchanged { NotSent, Failed, Read };
+    // Sends request and reads the reply's part (reset first) into part.
+    Exchanged Exchange(TgiRequest& request, const ReplyShape& shape, ReplyPart& part);
     // A copy of texts as a string array that lives in the context.
     soapStringArrayType* NewArray(const std::vector<std::string>& texts);
     TgiIdList SplitToList(const std::string& text);
-    static std::string Text(const std::string* part) { return part ? *part : std::string(); }
     static std::string VlnvIdText(const Vlnv& vlnv);
     static std::string ParamsText(const TgiParamList& params);
 
-    struct soap* soap_;
+    struct soap* soap_;  // owns the lists the client hands out
     std::string endpoint_;
+    SoapTransport transport_;
+    TgiNamespaces namespaces_;
+    bool broken_ = false;          // an exchange timed out: send nothing more
+    bool replacementTold_ = false;
 };

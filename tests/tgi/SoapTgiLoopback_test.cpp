@@ -179,6 +179,19 @@ TEST_F(SoapTgiLoopback, InstanceVlnvAndParametersMakeTheRoundTrip)
     EXPECT_FALSE(client->setValue("unknown", "1"));
 }
 
+TEST_F(SoapTgiLoopback, TextsReachAConformingReaderAsSent)
+{
+    server_.AddParameter("COEFFS", "");
+    auto client = Connect();
+    ::testing::internal::CaptureStderr();
+    // Line ends as they were; a control character that XML cannot carry as
+    // U+FFFD, and the call goes through.
+    EXPECT_TRUE(client->setValue("mp0", "coefficient_set_1\n1\r\n-2\r\x01\t3"));
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(server_.ValueOf("COEFFS"), "coefficient_set_1\n1\r\n-2\r\xEF\xBF\xBD\t3");
+    EXPECT_EQ(client->getValue("mp0"), "coefficient_set_1\n1\r\n-2\r\xEF\xBF\xBD\t3");
+}
+
 TEST_F(SoapTgiLoopback, SubGeneratorRequestAndRegistrationArrive)
 {
     auto client = Connect();
@@ -246,27 +259,48 @@ TEST_F(SoapTgiLoopback, EveryOperationSendsItsArgumentsInOrder)
     }
 }
 
-TEST(SoapTgiClosedPort, EveryOperationGivesItsDefaultAtOnce)
+// A port that was free a moment ago: nobody listens there.
+int ClosedPort()
 {
-    // A port that was free a moment ago: nobody listens there.
     const int probe = socket(AF_INET, SOCK_STREAM, 0);
-    ASSERT_GE(probe, 0);
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     socklen_t length = sizeof address;
-    ASSERT_EQ(bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    ASSERT_EQ(getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length), 0);
-    close(probe);
+    const bool bound = probe >= 0 && bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+                       getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length) == 0;
+    if (probe >= 0)
+        close(probe);
+    return bound ? ntohs(address.sin_port) : 0;
+}
 
+TEST(SoapTgiClosedPort, EveryOperationGivesItsDefaultAtOnce)
+{
+    const int port = ClosedPort();
+    ASSERT_GT(port, 0);
     const auto start = std::chrono::steady_clock::now();
     {
-        std::unique_ptr<Tgiclient> client(
-            CreateSoapTgiClient("http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/tgi"));
+        std::unique_ptr<Tgiclient> client(CreateSoapTgiClient("http://127.0.0.1:" + std::to_string(port) + "/tgi"));
         for (const Operation& op : AllOperations())
             EXPECT_EQ(op.call(*client).result, DefaultResult(op)) << op.name;
     }
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+}
+
+TEST(SoapTgiClosedPort, ARefusedConnectionIsNoTimeOut)
+{
+    const int port = ClosedPort();
+    ASSERT_GT(port, 0);
+    std::unique_ptr<Tgiclient> client(CreateSoapTgiClient("http://127.0.0.1:" + std::to_string(port) + "/tgi"));
+    EXPECT_EQ(client->getValue("mp0"), "");
+    // The server comes up later: the client, refused so far, reaches it now.
+    TgiLoopbackServer server(port);
+    ASSERT_TRUE(server.Running());
+    server.AddParameter("TAPS", "31");
+    EXPECT_EQ(client->getValue("mp0"), "31");
+    client.reset();
+    ASSERT_EQ(server.Calls().size(), 2u);
+    EXPECT_EQ(server.Calls().back().operation, "end");
 }
 
 TEST(SoapTgiBadEndpoint, BehavesLikeAMissingServer)

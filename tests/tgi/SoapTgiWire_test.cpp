@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "PythonPeer.h"
+#include "tgi/TgiReplyText.h"
 #include "tgi/TgiclientGsoapImpl.h"
 
 namespace {
@@ -168,6 +169,59 @@ TEST_F(SoapTgiWire, TextsAreEscapedAndTravelAsUtf8)
     EXPECT_NE(vendor.find("<filePath>a&amp;b&lt;c&gt;.cxf</filePath>"), std::string::npos) << vendor;
 }
 
+TEST_F(SoapTgiWire, LineEndsTravelAsCharacterReferences)
+{
+    // The coefficient text is lines separated by line feeds: a server that
+    // reads the request by the XML rules must get them back as sent.
+    const std::string standard = Request([](Tgiclient& c) { c.setValue("COEFFS", "coefficient_set_1\n0\r\n1\r"); });
+    EXPECT_NE(standard.find("<value>coefficient_set_1&#xA;0&#xD;&#xA;1&#xD;</value>"), std::string::npos) << standard;
+    const std::string vendor = Request([](Tgiclient& c) { c.vzrTGIExtaddFile("CXF", "a\nb", "\r"); });
+    EXPECT_NE(vendor.find("<filePath>a&#xA;b</filePath><fileSet>&#xD;</fileSet>"), std::string::npos) << vendor;
+}
+
+TEST_F(SoapTgiWire, CharactersXmlCannotCarryAreSentAsReplacementCharacters)
+{
+    ::testing::internal::CaptureStderr();
+    const std::vector<std::string> requests = Exchange("ok", [](Tgiclient& c) {
+        c.setValue("COEFFS", std::string("1\x01;\t2\x1F\n\x00 3", 10) + "\xFF\xC3(\xE2\x82\xAC");
+        c.vzrTGIExtaddFile("CXF", "\x0B", "");
+    });
+    const std::string told = ::testing::internal::GetCapturedStderr();
+    ASSERT_EQ(requests.size(), 4u);
+    const std::string r = "\xEF\xBF\xBD";  // U+FFFD
+    EXPECT_NE(requests[1].find("<value>1" + r + ";\t2" + r + "&#xA;" + r + " 3" + r + r + "(\xE2\x82\xAC</value>"),
+              std::string::npos)
+        << requests[1];
+    EXPECT_NE(requests[2].find("<filePath>" + r + "</filePath>"), std::string::npos) << requests[2];
+    // Said once, not once per character or call.
+    EXPECT_NE(told.find("U+FFFD"), std::string::npos) << told;
+    EXPECT_EQ(told.find("U+FFFD"), told.rfind("U+FFFD")) << told;
+}
+
+TEST_F(SoapTgiWire, NamespacesAReplyDeclaresAreDeclaredInLaterRequests)
+{
+    std::string value;
+    const std::vector<std::string> requests = Exchange("other-uris", [&value](Tgiclient& c) {
+        value = c.getValue("mp0");  // answered with SOAP 1.2 and the schema URIs of 1999
+        c.getName("e1");             // answered with the standard URIs again
+        c.getDisplayName("e1");
+    });
+    EXPECT_EQ(value, "v");
+    ASSERT_EQ(requests.size(), 5u);
+    EXPECT_NE(requests[1].find(kNamespaces), std::string::npos);
+    EXPECT_NE(requests[2].find("<SOAP-ENV:Envelope xmlns:SOAP-ENV=\"http://www.w3.org/2003/05/soap-envelope\" "
+                               "xmlns:SOAP-ENC=\"http://www.w3.org/2003/05/soap-encoding\" "
+                               "xmlns:xsi=\"http://www.w3.org/1999/XMLSchema-instance\" "
+                               "xmlns:xsd=\"http://www.w3.org/1999/XMLSchema\" "
+                               "xmlns:ns3=\"http://www.spiritconsortium.org/XMLSchema/SPIRIT/1.4\" "
+                               "xmlns:ns2=\"urn:spirit:tgi\" xmlns:ns4=\"Vzrext\">"
+                               "<SOAP-ENV:Body SOAP-ENV:encodingStyle=\"http://www.w3.org/2003/05/soap-encoding\">"),
+              std::string::npos)
+        << requests[2];
+    EXPECT_NE(requests[3].find(kNamespaces), std::string::npos) << requests[3];
+    EXPECT_NE(requests[3].find(kEncodingStyle), std::string::npos);
+}
+
 // Results in one printable form, so that one table covers every kind.
 std::string Show(const std::string& text) { return text; }
 std::string Show(int value) { return std::to_string(value); }
@@ -226,15 +280,16 @@ TEST_F(SoapTgiWire, RepliesTurnIntoResults)
         // Broken replies: nothing before the break is lost, nothing after it is made up.
         {"truncated-before", "text", getValue, ""},
         {"truncated-after", "text", getValue, "kept"},
-        {"malformed", "text", getValue, "abc"},
+        {"malformed", "a part whose end tag is broken was never read", getValue, ""},
         // Parts that are there, empty, nil or missing.
         {"value-text", "text", getValue, "h\xC3\xA9llo & <tag> \xC3\xBCn\xC3\xAF \xE2\x82\xAC"},
         {"value-empty", "text", getValue, ""},
         {"soap12", "SOAP 1.2 envelope", getValue, "v12"},
         {"header", "header entries are skipped", getValue, "after header"},
         {"header-must", "a header entry that must be understood fails the call", getValue, ""},
-        // gSOAP reads an rpc reply whatever its response element is called.
-        {"value-renamed", "text under another response name", getValue, "renamed"},
+        // The response element must be the operation's, in the operation's namespace.
+        {"value-renamed", "text under another response name", getValue, ""},
+        {"value-other-ns", "text under a response in another namespace", getValue, ""},
         {"value-nil", "text", getValue, ""},
         {"value-other-part", "a part of another name", getValue, ""},
         // The part goes by its local name; other children are skipped, unless
@@ -251,8 +306,9 @@ TEST_F(SoapTgiWire, RepliesTurnIntoResults)
         {"ok", "missing endianness", endianness, ""},
         {"value-text", "data type", dataType, "2"},
         {"width-text", "integer", width, "-7"},
-        // A part's declared type does not matter: it is read as text.
-        {"width-int", "integer declared xsd:int", width, "12"},
+        // A declared type must be the part's own; texts may come as xsd:string.
+        {"width-int", "integer declared xsd:int", width, std::to_string(INT_MAX)},
+        {"typed-int", "text declared xsd:int", getValue, ""},
         {"range-string", "number declared xsd:string", [](Tgiclient& c) { return c.getAddressSpaceRange("as"); },
          "0x100"},
         {"width-big", "integer beyond 32 bits", width, std::to_string(INT_MAX)},
@@ -280,6 +336,12 @@ TEST_F(SoapTgiWire, RepliesTurnIntoResults)
         {"pstatus-other-ns", "response in another namespace", invoke, "1:"},
         {"pstatus-other-ns", "rename answered in another namespace", rename, "false"},
         {"pstatus-default-ns", "rename answered in the default namespace", rename, "true"},
+        // A member typed other than xsd:string fails the call.
+        {"typed-int", "member declared xsd:int", invoke, "1:"},
+        {"typed-int", "rename with a member declared xsd:int", rename, "false"},
+        {"typed-int", "remove with a member declared xsd:int", remove, "false"},
+        {"typed-string", "member declared xsd:string", invoke, "2:warning 7"},
+        {"typed-string", "rename with a member declared xsd:string", rename, "true"},
         {"ok", "missing member", invoke, "1:"},
         {"ok", "registration", addFile, "0"},
         {"ok", "rename", rename, "true"},
@@ -301,6 +363,46 @@ TEST_F(SoapTgiWire, RepliesTurnIntoResults)
     }
 }
 
+TEST_F(SoapTgiWire, ReplyTextsAreReadByTheXmlRulesInEveryKindOfPart)
+{
+    // The text each case puts into the part; null where the reply cannot be
+    // read, so that the call gives its default.
+    const struct {
+        const char* textCase;
+        const char* text;
+    } cases[] = {
+        {"ref-long-decimal", "[\xF0\x9F\x98\x80]"},
+        {"ref-leading-zeros", "[AB]"},
+        {"ref-hex-max", "[\xF4\x8F\xBF\xBF]"},
+        {"line-ends", "a\r\nb\nc\nd"},
+        {"cdata", "[<x>&amp;]"},
+        {"ref-zero", nullptr},
+        {"ref-undefined", nullptr},
+        {"ref-surrogate", nullptr},
+        {"ref-beyond", nullptr},
+        {"ref-control", nullptr},
+        {"ref-capital-x", nullptr},
+        {"ref-no-digits", nullptr},
+        {"ref-unended", nullptr},
+        {"raw-control", nullptr},
+        {"element", nullptr},
+    };
+    for (const auto& c : cases) {
+        const std::string text = c.text ? c.text : "";
+        std::string got, integer, list, invoke;
+        Exchange("text/" + std::string(c.textCase), [&](Tgiclient& client) {
+            got = client.getValue("mp0");
+            integer = Show(client.getAddressSpaceWidth("as"));
+            list = Show(client.getComponentModelParameterIDs("comp", ""));
+            invoke = Show(client.vzrTGIExtinvokeGenerator(Vlnv(), {}));
+        });
+        EXPECT_EQ(got, text) << c.textCase;
+        EXPECT_EQ(integer, std::to_string(c.text ? TgiIntFromText(text) : INT_MAX)) << c.textCase;
+        EXPECT_EQ(list, c.text ? "[" + text + "]" : "[]") << c.textCase;
+        EXPECT_EQ(invoke, "1:" + text) << c.textCase;
+    }
+}
+
 TEST_F(SoapTgiWire, AnswersStayReadableUntilTheClientEnds)
 {
     Exchange("list", [](Tgiclient& client) {
@@ -313,15 +415,31 @@ TEST_F(SoapTgiWire, AnswersStayReadableUntilTheClientEnds)
     });
 }
 
-TEST_F(SoapTgiWire, SilentOrTricklingServerStallsOneExchangeOnlyUntilTheTimeOut)
+TEST_F(SoapTgiWire, AfterATimeOutTheClientSendsNothingMore)
 {
     for (const char* replyCase : {"silent", "trickle"}) {
-        TgiclientGsoapImpl client(peer_->Endpoint(replyCase), 1);
-        const auto start = std::chrono::steady_clock::now();
-        EXPECT_EQ(client.getValue("mp0"), "") << replyCase;
-        const auto waited = std::chrono::steady_clock::now() - start;
+        const std::size_t before = peer_->Requests().size();
+        std::chrono::steady_clock::duration waited{}, rest{};
+        std::string endianness;
+        {
+            TgiclientGsoapImpl client(peer_->Endpoint(replyCase), 1);
+            auto start = std::chrono::steady_clock::now();
+            EXPECT_EQ(client.getValue("mp0"), "") << replyCase;
+            waited = std::chrono::steady_clock::now() - start;
+            start = std::chrono::steady_clock::now();
+            for (int i = 0; i < 20; ++i) {
+                EXPECT_EQ(client.getValue("mp0"), "") << replyCase;
+                EXPECT_FALSE(client.setValue("mp0", "1")) << replyCase;
+            }
+            endianness = client.getAddressBlockEndianness("ab");
+            rest = std::chrono::steady_clock::now() - start;
+        }
         EXPECT_GE(waited, std::chrono::milliseconds(900)) << replyCase;
         EXPECT_LT(waited, std::chrono::milliseconds(2500)) << replyCase;
+        EXPECT_LT(rest, std::chrono::milliseconds(100)) << replyCase;
+        EXPECT_EQ(endianness, "little") << replyCase << ": its request never went out";
+        // The greeting and the call that timed out; no later call, no leave-taking.
+        EXPECT_EQ(peer_->Requests().size() - before, 2u) << replyCase;
     }
 }
 

@@ -37,7 +37,7 @@ struct TgiLoopbackServer::Worker {
     std::atomic<bool> stop{false};
 };
 
-TgiLoopbackServer::TgiLoopbackServer() : worker_(new Worker)
+TgiLoopbackServer::TgiLoopbackServer(int port) : worker_(new Worker)
 {
     struct soap* soap = soap_new1(SOAP_C_UTFSTRING);
     worker_->soap = soap;
@@ -47,7 +47,7 @@ TgiLoopbackServer::TgiLoopbackServer() : worker_(new Worker)
     soap->socket_flags = MSG_NOSIGNAL;
     soap->accept_timeout = -50000;  // 50 ms, to notice the end
     soap->send_timeout = soap->recv_timeout = 5;
-    if (!soap_valid_socket(soap_bind(soap, "127.0.0.1", 0, 64)))
+    if (!soap_valid_socket(soap_bind(soap, "127.0.0.1", port, 64)))
         return;
     sockaddr_in address{};
     socklen_t length = sizeof address;

@@ -15,8 +15,9 @@ public:
         std::vector<std::string> args;
     };
 
-    // Binds a free port and serves in a thread of its own until destroyed.
-    TgiLoopbackServer();
+    // Binds port (a free one for 0) and serves in a thread of its own until
+    // destroyed.
+    explicit TgiLoopbackServer(int port = 0);
     ~TgiLoopbackServer();
     TgiLoopbackServer(const TgiLoopbackServer&) = delete;
     TgiLoopbackServer& operator=(const TgiLoopbackServer&) = delete;

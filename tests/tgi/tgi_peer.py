@@ -69,6 +69,52 @@ FAULT = envelope('<SOAP-ENV:Fault><faultcode>SOAP-ENV:Server</faultcode>'
 
 ARRAY = 'xsi:type="SOAP-ENC:Array" SOAP-ENC:arrayType="xsd:string[%d]"'
 
+# The reply part of the operations that the "text/NAME" and "typed" cases fill.
+PART = {"getValue": "value", "getAddressSpaceWidth": "width", "getComponentModelParameterIDs": "parameterIDs",
+        "vzrTGIExtinvokeGenerator": "pStatus", "vzrTGIExtRenameTopLevelPort": "pRetStatus",
+        "vzrTGIExtRemoveTopLevelPort": "pReturnValue"}
+
+# Raw reply texts by name ("POST /text/NAME"): each goes into the part, or
+# into the one item of a list part.
+TEXTS = {
+    "ref-long-decimal": "[&#128512;]",
+    "ref-leading-zeros": "[&#0000065;&#x0000000042;]",
+    "ref-hex-max": "[&#x10FFFF;]",
+    "line-ends": "a&#xD;&#xA;b\r\nc\rd",
+    "cdata": "[<![CDATA[<x>&amp;]]>]",
+    "ref-zero": "[&#0;]",
+    "ref-undefined": "[&foo;]",
+    "ref-surrogate": "[&#xD800;]",
+    "ref-beyond": "[&#x110000;]",
+    "ref-control": "[&#1;]",
+    "ref-capital-x": "[&#X41;]",
+    "ref-no-digits": "[&#;]",
+    "ref-unended": "[&#65 ]",
+    "raw-control": "[\x01]",
+    "element": "a<b>c</b>d",
+}
+
+
+def text_reply(op, name):
+    part = PART.get(op, "value")
+    if part == "parameterIDs":
+        return response(op, '<%s %s><item>%s</item></%s>' % (part, ARRAY % 1, TEXTS[name], part))
+    return response(op, "<%s>%s</%s>" % (part, TEXTS[name], part))
+
+
+# Other URIs for the envelope, encoding and schema prefixes: SOAP 1.2 and the
+# schema of 1999.
+OTHER_URIS = [("http://schemas.xmlsoap.org/soap/envelope/", "http://www.w3.org/2003/05/soap-envelope"),
+              ("http://schemas.xmlsoap.org/soap/encoding/", "http://www.w3.org/2003/05/soap-encoding"),
+              ("http://www.w3.org/2001/XMLSchema-instance", "http://www.w3.org/1999/XMLSchema-instance"),
+              ("http://www.w3.org/2001/XMLSchema\"", "http://www.w3.org/1999/XMLSchema\"")]
+
+
+def other_uris(reply):
+    for standard, other in OTHER_URIS:
+        reply = reply.replace(standard, other)
+    return reply
+
 # Reply cases by request path; each gets the operation named in the request.
 CASES = {
     "ok": lambda op: http(response(op, "")),
@@ -80,6 +126,14 @@ CASES = {
     "truncated-after": lambda op: truncated(response(op, "<value>kept</value><more>x</more>"), "</value>"),
     "value-text": lambda op: http(response(op, "<value>h&#233;llo &amp; &lt;tag&gt; \u00fcn\u00ef \u20ac</value>")),
     "value-renamed": lambda op: http(response(op, "<value>renamed</value>", "ns2:otherResponse")),
+    "value-other-ns": lambda op: http(response(
+        op, "<value>elsewhere</value>", 'y:%sResponse xmlns:y="urn:not-tgi"' % op)),
+    "typed-int": lambda op: http(response(op, '<{0} xsi:type="xsd:int">7</{0}>'.format(PART.get(op, "value")))),
+    "typed-string": lambda op: http(response(
+        op, '<{0} xsi:type="xsd:string">warning 7</{0}>'.format(PART.get(op, "value")))),
+    # getValue is answered with other namespace URIs, everything else as usual.
+    "other-uris": lambda op: http(other_uris(response(op, "<value>v</value>")) if op == "getValue"
+                                  else response(op, "<value>std</value>")),
     "header": lambda op: http(response(op, "<value>after header</value>", header=header(""))),
     "header-must": lambda op: http(response(op, "<value>after header</value>",
                                             header=header('SOAP-ENV:mustUnderstand="1"'))),
@@ -269,7 +323,10 @@ def handle(conn, log):
                     conn.sendall(bytes([byte]))
                     time.sleep(0.05)
                 return
-            reply = CASES.get(path, CASES["ok"])(op)
+            if path.startswith("text/") and path[5:] in TEXTS:
+                reply = http(text_reply(op, path[5:]))
+            else:
+                reply = CASES.get(path, CASES["ok"])(op)
             if reply:
                 conn.sendall(reply)
         except (OSError, ValueError):
