@@ -4,6 +4,7 @@
 #include "config/StartupHook.h"
 #include "config/TgiLink.h"
 #include "config/TgiTestTable.h"
+#include "framework/AboutDialog.h"
 #include "framework/CommandLine.h"
 
 #include <vector>
@@ -14,6 +15,7 @@ namespace {
 // about/help, filter page, coefficient page, start-up run, test TGI client,
 // command-line store, TGI link. Each module adds its hook here when it exists.
 const std::vector<ModuleHook> hooks = {
+    AboutModuleHook,
     FilterPageHook,
     StartupHook,
     TgiTestModuleHook,
