@@ -1,0 +1,71 @@
+// Drives a modal dialog from inside its own loop, so that no test waits on a
+// user: once a dialog of the given class is open and has settled on the
+// display, one step runs on it (inspect, press a key, click, close); a dialog
+// still open long after that is ended by the driver and the test fails.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <wx/dialog.h>
+#include <wx/stopwatch.h>
+#include <wx/toplevel.h>
+#include <wx/timer.h>
+
+template <class Dialog>
+class ModalDriver : private wxTimer {
+public:
+    using Step = std::function<void(Dialog&)>;
+
+    // Polls from the event loop (the dialog's own modal loop once it runs):
+    // a timer, since a call queued again from each call would keep the loop
+    // busy with its queue and never let the dialog end.
+    explicit ModalDriver(Step step) : step_(std::move(step)) { Start(PollMs); }
+    ModalDriver(const ModalDriver&) = delete;
+    ModalDriver& operator=(const ModalDriver&) = delete;
+
+    // True when the step ran on an open dialog.
+    bool StepRan() const { return stepRan_; }
+    // True when the dialog did not end by itself and the driver ended it.
+    bool Forced() const { return forced_; }
+
+    // The open modal dialog of the class, if any.
+    static Dialog* Open()
+    {
+        for (wxWindow* window : wxTopLevelWindows) {
+            auto* dialog = dynamic_cast<Dialog*>(window);
+            if (dialog && dialog->IsModal() && dialog->IsShown())
+                return dialog;
+        }
+        return nullptr;
+    }
+
+private:
+    static constexpr int PollMs = 20;
+    static constexpr long SettleMs = 150;  // mapped and focused by the X server
+    static constexpr long TimeoutMs = 5000;
+
+    void Notify() override
+    {
+        Dialog* dialog = Open();
+        if (!dialog)
+            return;
+        if (!seen_) {
+            seen_ = true;
+            clock_.Start();
+        } else if (!stepRan_ && clock_.Time() >= SettleMs) {
+            stepRan_ = true;
+            clock_.Start();
+            step_(*dialog);
+        } else if (stepRan_ && clock_.Time() > TimeoutMs) {
+            ADD_FAILURE() << "the dialog stayed open; ended by the test";
+            forced_ = true;
+            dialog->EndModal(wxID_ABORT);
+        }
+    }
+
+    Step step_;
+    bool seen_ = false;
+    bool stepRan_ = false;
+    bool forced_ = false;
+    wxStopWatch clock_;
+};
