@@ -100,7 +100,8 @@ TEST_F(AboutDialogGui, AboutAndHelpShowTheirPageInTheSameLayout)
             EXPECT_EQ(dialog.GetParent(), nullptr);
             EXPECT_TRUE(dialog.HasFlag(wxDIALOG_NO_PARENT));
             EXPECT_EQ(dialog.GetBackgroundColour(), wxColour(251, 251, 253));
-            EXPECT_TRUE(dialog.HasFlag(wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER));
+            const long frameStyle = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER;
+            EXPECT_EQ(dialog.GetWindowStyleFlag() & frameStyle, frameStyle);
 
             auto* banner = Named<wxStaticBitmap>(dialog, "staticBitmap");
             ASSERT_NE(banner, nullptr);
