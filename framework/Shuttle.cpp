@@ -8,8 +8,8 @@
 #include <string>
 
 #include "framework/BoundValue.h"
+#include "framework/ExtMessageBox.h"
 #include "framework/NumberText.h"
-#include "widgets/ExtMessageBox.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "widgets/EditModel.h"
 
-#include "framework/MarkUp.h"
+#include "widgets/MarkUp.h"
 
 #include <algorithm>
 

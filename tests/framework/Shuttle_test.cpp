@@ -14,7 +14,7 @@
 #include "framework/BoundValue.h"
 #include "framework/Shuttle.h"
 #include "framework/ShuttleStrings.h"
-#include "widgets/ExtMessageBox.h"
+#include "framework/ExtMessageBox.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The coefficient editor's text model without a window: line table, caret,
 // selection, editing, keys, clipboard line ends and mark-up colours.
-#include "framework/MarkUp.h"
+#include "widgets/MarkUp.h"
 #include "widgets/EditModel.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // scrolls in a shown editor and prints the time per keystroke and per redraw.
 // Prints figures only; it never fails on a time.
 //   ExtEditBench [sets [lines-per-set [repeats]]]   (default 16 1024 200)
-#include "framework/MarkUp.h"
+#include "widgets/MarkUp.h"
 #include "widgets/ExtEditCtrl.h"
 
 #include <wx/app.h>

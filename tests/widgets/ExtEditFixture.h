@@ -1,7 +1,7 @@
 // A shown coefficient editor inside a parent that counts its change commands,
 // a stand-in mark-up provider, and events sent straight to the editor.
 #pragma once
-#include "framework/MarkUp.h"
+#include "widgets/MarkUp.h"
 #include "widgets/ExtEditCtrl.h"
 #include "widgets/ProgramBitmaps.h"
 

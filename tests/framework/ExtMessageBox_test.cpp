@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "framework/ExtMessageBox.h"
 #include "framework/OptionStore.h"
-#include "widgets/ExtMessageBox.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "widgets/ExtMessageBox.h"
+#include "framework/ExtMessageBox.h"
 
 #include <cstdio>
 #include <utility>

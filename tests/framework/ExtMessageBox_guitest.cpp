@@ -11,7 +11,7 @@
 #include <wx/timer.h>
 #include <wx/uiaction.h>
 
-#include "widgets/ExtMessageBox.h"
+#include "framework/ExtMessageBox.h"
 #include "widgets/ProgramBitmaps.h"
 
 namespace {
