@@ -18,6 +18,7 @@ EditModel::EditModel() : Text(wxS("HALT"))
     // A line table for the initial text, so that nothing indexes an empty table
     // before the host's first TextChanged.
     LineStarts = {-1, TextLength()};
+    splitText_ = Text;
 }
 
 // ---------------------------------------------------------------- host interface
@@ -35,7 +36,8 @@ void EditModel::TextChanged()
 
 void EditModel::KeepInRange()
 {
-    if (LineStarts.size() < 2 || LineStarts.back() != TextLength())
+    // A text of the same length can still have its line feeds elsewhere.
+    if (LineStarts.size() < 2 || Text != splitText_)
         SplitLines();
     const int end = TextLength() + 1;
     if (Caret >= 1) {
@@ -107,6 +109,7 @@ void EditModel::SplitLines()
         if (*it == wxS('\n'))
             LineStarts.push_back(index);
     LineStarts.push_back(index);
+    splitText_ = Text;
     LinesChanged(GetLineCount());
 }
 

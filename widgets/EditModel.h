@@ -128,6 +128,7 @@ private:
     int LineOfPos(int p) const;
     int EndColumn(int line) const;
 
+    wxString splitText_;  // the text LineStarts was made from
     int cachedSelStart_ = -1;
     int cachedSelEnd_ = -1;
 };

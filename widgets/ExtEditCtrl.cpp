@@ -76,7 +76,11 @@ wxEND_EVENT_TABLE()
 ExtEditCtrl::ExtEditCtrl(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
                          long style, const wxValidator& /*validator*/, const wxString& name)
     : ExtVListBox(parent, id, pos, size, InitialItemCount,
-                  style | wxSUNKEN_BORDER | wxWANTS_CHARS, name)
+                  style | wxSUNKEN_BORDER | wxWANTS_CHARS, name),
+      model_(*this),
+      Text(model_.Text),
+      Greyed(model_.Greyed),
+      MarkUpProvider(model_.MarkUpProvider)
 {
     editorFont_ = wxFont(wxFontInfo(GetFont().GetPointSize()).Family(wxFONTFAMILY_TELETYPE));
     SetFont(editorFont_);
@@ -84,15 +88,15 @@ ExtEditCtrl::ExtEditCtrl(wxWindow* parent, wxWindowID id, const wxPoint& pos, co
     boldFont_.SetWeight(wxFONTWEIGHT_BOLD);
     boldFont_.SetPointSize(editorFont_.GetPointSize() + 1);
 
-    CharWidth = 8;
-    LineHeight = 15;
+    model_.CharWidth = 8;
+    model_.LineHeight = 15;
     wxScreenDC dc;
     dc.SetFont(editorFont_);
     wxCoord w = 0, h = 0;
     dc.GetTextExtent(wxS("X"), &w, &h);
     if (w > 0 && h > 0) {
-        CharWidth = w;
-        LineHeight = h;
+        model_.CharWidth = w;
+        model_.LineHeight = h;
     }
     // The item heights are known only now.
     UpdateItemPositions();
@@ -102,7 +106,7 @@ void ExtEditCtrl::OnSelected(wxCommandEvent& /*event*/) {}
 
 int ExtEditCtrl::GetItemHeight(int /*line*/)
 {
-    return LineHeight;
+    return model_.LineHeight;
 }
 
 void ExtEditCtrl::DrawBackground(wxDC& /*dc*/, const wxRect& /*rect*/, int /*line*/) {}
@@ -167,7 +171,7 @@ void ExtEditCtrl::DrawLineText(wxDC& dc, const wxRect& rect, int line)
     dc.SetFont(editorFont_);
     dc.SetBackgroundMode(wxBRUSHSTYLE_SOLID);
     int tx = rect.x + TextLeft;
-    for (const ColourRun& run : LineColourRuns(line)) {
+    for (const ColourRun& run : model_.LineColourRuns(line)) {
         const int colour = run.colour >= 0 && run.colour < 5 ? run.colour : 0;
         dc.SetTextForeground(foreground[colour].Colour());
         dc.SetTextBackground(background[colour].Colour());
@@ -180,9 +184,9 @@ void ExtEditCtrl::DrawLineText(wxDC& dc, const wxRect& rect, int line)
 
     DrawMessageMark(dc, rect, line);
 
-    if (line == CaretLine) {
-        const int e = CharWidth <= 8 ? 2 : 5;
-        const int cx = rect.x + 2 - e + CaretPixelX;
+    if (line == model_.CaretLine) {
+        const int e = model_.CharWidth <= 8 ? 2 : 5;
+        const int cx = rect.x + 2 - e + model_.CaretPixelX;
         dc.SetPen(*wxBLACK_PEN);
         dc.DrawLine(cx, rect.y + 20, cx, rect.y);
     }
@@ -190,7 +194,7 @@ void ExtEditCtrl::DrawLineText(wxDC& dc, const wxRect& rect, int line)
 
 void ExtEditCtrl::DrawMessageMark(wxDC& dc, const wxRect& rect, int line)
 {
-    if (!LineMessageBitmap.IsOk() || GetLineMessage(line).empty())
+    if (!LineMessageBitmap.IsOk() || model_.GetLineMessage(line).empty())
         return;
     dc.DrawBitmap(LineMessageBitmap, rect.x + rect.width - MarkColumnWidth,
                   rect.y + rect.height - MarkColumnWidth, true);
@@ -226,8 +230,8 @@ void ExtEditCtrl::OnSize(wxSizeEvent& /*event*/)
 
 void ExtEditCtrl::OnChar(wxKeyEvent& event)
 {
-    if (!HandleKey(event.GetKeyCode(), event.GetUnicodeKey(), event.ControlDown(),
-                   event.ShiftDown(), event.AltDown()))
+    if (!model_.HandleKey(event.GetKeyCode(), event.GetUnicodeKey(), event.ControlDown(),
+                          event.ShiftDown(), event.AltDown()))
         event.Skip();  // for the list box
 }
 
@@ -253,27 +257,27 @@ void ExtEditCtrl::OnLeftDown(wxMouseEvent& event)
         ShowLineMessage(line, screen.x, screen.y);
         return;
     }
-    ClickText(p.x, line, event.ShiftDown());
+    model_.ClickText(p.x, line, event.ShiftDown());
 }
 
 void ExtEditCtrl::OnMotion(wxMouseEvent& event)
 {
-    if (!Dragging)
+    if (!model_.Dragging)
         return;
     if (!event.LeftIsDown()) {
-        Dragging = false;
+        model_.Dragging = false;
         return;
     }
     const wxPoint p = ContentPoint(event);
     const int line = HitTest(p.x, p.y);
     const int w = GetClientSize().x;
     if (line != -1 && p.x > 14 && p.x <= w - MarkColumnWidth)
-        SelectToMouse(p.x, line);
+        model_.SelectToMouse(p.x, line);
 }
 
 void ExtEditCtrl::OnLeftUp(wxMouseEvent& /*event*/)
 {
-    Dragging = false;
+    model_.Dragging = false;
 }
 
 void ExtEditCtrl::OnRightDown(wxMouseEvent& event)
@@ -288,7 +292,7 @@ void ExtEditCtrl::OnMouseWheel(wxMouseEvent& event)
 {
     if (event.GetWheelAxis() != wxMOUSE_WHEEL_VERTICAL)
         return;
-    TurnWheel(event.GetWheelRotation(), event.GetWheelDelta(), event.ShiftDown());
+    model_.TurnWheel(event.GetWheelRotation(), event.GetWheelDelta(), event.ShiftDown());
 }
 
 void ExtEditCtrl::OnEnterWindow(wxMouseEvent& /*event*/)
@@ -298,7 +302,7 @@ void ExtEditCtrl::OnEnterWindow(wxMouseEvent& /*event*/)
 
 void ExtEditCtrl::ShowLineMessage(int line, int x, int y)
 {
-    const wxString message = GetLineMessage(line);
+    const wxString message = model_.GetLineMessage(line);
     if (message.empty())
         return;
     {
@@ -310,50 +314,50 @@ void ExtEditCtrl::ShowLineMessage(int line, int x, int y)
 
 // ---------------------------------------------------------------- hooks of the model
 
-void ExtEditCtrl::LinesChanged(int count)
+void ExtEditCtrl::WindowModel::LinesChanged(int count)
 {
     int vx = 0, vy = 0;
-    GetViewStart(&vx, &vy);
-    SetItemCount(count);
-    Scroll(0, vy);
+    window_.GetViewStart(&vx, &vy);
+    window_.SetItemCount(count);
+    window_.Scroll(0, vy);
 }
 
-void ExtEditCtrl::ShowLine(int line)
+void ExtEditCtrl::WindowModel::ShowLine(int line)
 {
-    ScrollToItem(line);
+    window_.ScrollToItem(line);
 }
 
-void ExtEditCtrl::MakeLineCurrent(int line)
+void ExtEditCtrl::WindowModel::MakeLineCurrent(int line)
 {
-    SetCurrent(line);
+    window_.SetCurrent(line);
 }
 
-int ExtEditCtrl::ClientHeight() const
+int ExtEditCtrl::WindowModel::ClientHeight() const
 {
-    return GetClientSize().y;
+    return window_.GetClientSize().y;
 }
 
-void ExtEditCtrl::TakeFocus()
+void ExtEditCtrl::WindowModel::TakeFocus()
 {
-    SetFocus();
+    window_.SetFocus();
 }
 
-void ExtEditCtrl::RepaintAll(bool erase)
+void ExtEditCtrl::WindowModel::RepaintAll(bool erase)
 {
-    Refresh(erase);
+    window_.Refresh(erase);
 }
 
-void ExtEditCtrl::SendChangeNotification()
+void ExtEditCtrl::WindowModel::SendChangeNotification()
 {
-    wxWindow* parent = GetParent();
+    wxWindow* parent = window_.GetParent();
     if (!parent)
         return;
     wxCommandEvent changed(wxEVT_BUTTON, ChangedCommandId);
-    changed.SetEventObject(this);
+    changed.SetEventObject(&window_);
     parent->GetEventHandler()->ProcessEvent(changed);
 }
 
-bool ExtEditCtrl::ReadClipboard(wxString& text)
+bool ExtEditCtrl::WindowModel::ReadClipboard(wxString& text)
 {
     if (!wxTheClipboard->Open())
         return false;
@@ -369,7 +373,7 @@ bool ExtEditCtrl::ReadClipboard(wxString& text)
     return ok;
 }
 
-void ExtEditCtrl::WriteClipboard(const wxString& text)
+void ExtEditCtrl::WindowModel::WriteClipboard(const wxString& text)
 {
     if (!wxTheClipboard->Open())
         return;

@@ -8,7 +8,30 @@
 #include <wx/font.h>
 #include <wx/validate.h>
 
-class ExtEditCtrl : public ExtVListBox, public EditModel {
+class ExtEditCtrl : public ExtVListBox {
+    // The model with the window's side of its hooks. Declared first: the
+    // public fields below are bound to it.
+    class WindowModel : public EditModel {
+    public:
+        explicit WindowModel(ExtEditCtrl& window) : window_(window) {}
+
+    protected:
+        void LinesChanged(int count) override;
+        void ShowLine(int line) override;
+        void MakeLineCurrent(int line) override;
+        int ClientHeight() const override;
+        void TakeFocus() override;
+        void RepaintAll(bool erase) override;
+        void SendChangeNotification() override;
+        bool ReadClipboard(wxString& text) override;
+        void WriteClipboard(const wxString& text) override;
+
+    private:
+        ExtEditCtrl& window_;
+    };
+
+    WindowModel model_;
+
 public:
     // The button command id that tells the parent the text has changed.
     static constexpr int ChangedCommandId = 2100;
@@ -18,19 +41,32 @@ public:
                 const wxValidator& validator = wxDefaultValidator,
                 const wxString& name = wxS("SplitList"));
 
+    // The text model behind the window (caret, selection, editing).
+    EditModel& Model() { return model_; }
+    const EditModel& Model() const { return model_; }
+
+    // What hosts use of the model, on the control itself: they write Text,
+    // then call TextChanged.
+    wxString& Text;
+    bool& Greyed;
+    MarkUp*& MarkUpProvider;  // not owned; must outlive the editor
+    void TextChanged() { model_.TextChanged(); }
+    wxString GetLine(int line) const { return model_.GetLine(line); }
+    int GetLineCount() const { return model_.GetLineCount(); }
+
     void OnSelected(wxCommandEvent& event) override;
     void DrawItem(wxDC& dc, const wxRect& rect, int line) override;
     int GetItemHeight(int line) override;
     void DrawBackground(wxDC& dc, const wxRect& rect, int line) override;
 
-    virtual bool IsEmpty() { return Empty; }
+    virtual bool IsEmpty() { return model_.Empty; }
     virtual void DrawLineBackground(wxDC& dc, const wxRect& rect, int line);
     virtual void DrawLineText(wxDC& dc, const wxRect& rect, int line);
 
     // Shows the message of a line in a tool tip at a screen position.
     void ShowLineMessage(int line, int x, int y);
 
-    // Event handlers (public so that tests can drive them directly).
+private:
     void OnChar(wxKeyEvent& event);
     void OnLeftDown(wxMouseEvent& event);
     void OnRightDown(wxMouseEvent& event);
@@ -41,18 +77,6 @@ public:
     void OnSize(wxSizeEvent& event);
     void OnMouseWheel(wxMouseEvent& event);
 
-protected:
-    void LinesChanged(int count) override;
-    void ShowLine(int line) override;
-    void MakeLineCurrent(int line) override;
-    int ClientHeight() const override;
-    void TakeFocus() override;
-    void RepaintAll(bool erase) override;
-    void SendChangeNotification() override;
-    bool ReadClipboard(wxString& text) override;
-    void WriteClipboard(const wxString& text) override;
-
-private:
     void DrawMessageMark(wxDC& dc, const wxRect& rect, int line);
     // Content coordinates of a mouse event.
     wxPoint ContentPoint(const wxMouseEvent& event) const;

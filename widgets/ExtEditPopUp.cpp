@@ -33,8 +33,8 @@ bool ClipboardHasText()
 
 ExtEditPopUp::ExtEditPopUp(ExtEditCtrl* editor, bool show) : wxMenu(0), editor_(editor)
 {
-    editor_->KeepInRange();
-    const bool hasSelection = editor_->HasSelection();
+    editor_->Model().KeepInRange();
+    const bool hasSelection = editor_->Model().HasSelection();
     const bool hasText = ClipboardHasText();
     enum When { Never, Always, WithSelection, WithClipboardText, Separator };
     static const struct {
@@ -86,26 +86,28 @@ void ExtEditPopUp::OnSelectAll(wxCommandEvent& /*event*/)
 void ExtEditPopUp::OnCopy(wxCommandEvent& /*event*/)
 {
     // The menu's copy leaves no selection behind (the keyboard's keeps it).
-    editor_->Copy();
-    editor_->ClearSelection();
-    editor_->UpdateSelectionSpans();
+    EditModel& model = editor_->Model();
+    model.Copy();
+    model.ClearSelection();
+    model.UpdateSelectionSpans();
     editor_->Refresh();
 }
 
 void ExtEditPopUp::DoCommand(int command)
 {
-    editor_->KeepInRange();
+    EditModel& model = editor_->Model();
+    model.KeepInRange();
     switch (command) {
-    case CmdCut: editor_->Cut(); break;
-    case CmdPaste: editor_->Paste(); break;
+    case CmdCut: model.Cut(); break;
+    case CmdPaste: model.Paste(); break;
     case CmdDelete:
-        editor_->DeleteSelectionOrChar();
-        editor_->RefreshMarkUp();
+        model.DeleteSelectionOrChar();
+        model.RefreshMarkUp();
         break;
-    case CmdSelectAll: editor_->SelectAll(); break;
+    case CmdSelectAll: model.SelectAll(); break;
     default: break;
     }
-    editor_->UpdateSelectionSpans();
+    model.UpdateSelectionSpans();
     editor_->Refresh(true);
-    editor_->NotifyIfChanged();
+    model.NotifyIfChanged();
 }

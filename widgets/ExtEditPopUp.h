@@ -12,13 +12,12 @@ public:
     // mouse position; returns when the menu has closed.
     explicit ExtEditPopUp(ExtEditCtrl* editor, bool show = true);
 
+private:
     void OnCut(wxCommandEvent& event);
     void OnCopy(wxCommandEvent& event);
     void OnPaste(wxCommandEvent& event);
     void OnDelete(wxCommandEvent& event);
     void OnSelectAll(wxCommandEvent& event);
-
-private:
     void DoCommand(int command);
 
     ExtEditCtrl* editor_;

@@ -392,6 +392,23 @@ TEST(EditModel, HostWritesTextWithoutTextChanged)
     EXPECT_EQ(editor.Text, U(""));
 }
 
+TEST(EditModel, HostWritesTextOfTheSameLengthWithoutTextChanged)
+{
+    TestEditor editor("abcd", 1);
+    editor.Text = U("a\nb\n");
+    editor.HandleKey(Down, 0, false, false, false);
+    EXPECT_EQ(editor.GetLineCount(), 3);
+    EXPECT_EQ(editor.GetLine(1), U("b"));
+    EXPECT_EQ(editor.CaretLine, 1);
+    EXPECT_EQ(editor.Caret, 3);
+    editor.HandleKey(Down, 0, false, false, false);
+    EXPECT_EQ(editor.CaretLine, 2);
+    EXPECT_EQ(editor.Caret, 5);
+    editor.HandleKey(Up, 0, false, false, false);
+    editor.HandleKey(End, 0, false, false, false);
+    EXPECT_EQ(editor.Caret, 4);
+}
+
 // ---------------------------------------------------------------- mark-up colours
 
 // Marks up by a fixed answer for pass 1 and counts the calls.

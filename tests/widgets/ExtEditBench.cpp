@@ -153,7 +153,7 @@ int main(int argc, char** argv)
 
         // Work in the middle of the text.
         const int middle = editor->GetLineCount() / 2;
-        editor->SetCaretPos(editor->LineStarts[middle] + 2);
+        editor->Model().SetCaretPos(editor->Model().LineStarts[middle] + 2);
 
         const double typing = MillisecondsPer(repeats, [&](int i) { Key(editor, '0' + i % 10); });
         const double deleting = MillisecondsPer(repeats, [&](int) { Key(editor, WXK_BACK); });

@@ -15,8 +15,8 @@ TEST_F(ExtEditCtrlTest, StartsEmptyWithFixedPitchFont)
     EXPECT_EQ(editor_->GetItemCount(), 80);
     EXPECT_EQ(editor_->GetName(), wxString("SplitList"));
     EXPECT_EQ(editor_->GetFont().GetFamily(), wxFONTFAMILY_TELETYPE);
-    EXPECT_GT(editor_->CharWidth, 0);
-    EXPECT_GT(editor_->LineHeight, 0);
+    EXPECT_GT(editor_->Model().CharWidth, 0);
+    EXPECT_GT(editor_->Model().LineHeight, 0);
     EXPECT_TRUE(editor_->HasFlag(wxWANTS_CHARS));
     SetText("a\nb\n");
     EXPECT_FALSE(editor_->IsEmpty());
@@ -39,7 +39,7 @@ TEST_F(ExtEditCtrlTest, TypingSendsOneChangePerCharacterAndMovesSendNone)
     Char(WXK_HOME);
     Char(WXK_END, true);
     EXPECT_EQ(changes_, 4);
-    EXPECT_EQ(editor_->Caret, 5);
+    EXPECT_EQ(editor_->Model().Caret, 5);
 }
 
 TEST_F(ExtEditCtrlTest, ShiftArrowsSelectAndTypingReplaces)
@@ -48,10 +48,10 @@ TEST_F(ExtEditCtrlTest, ShiftArrowsSelectAndTypingReplaces)
     ClickAt(0, 0);
     for (int i = 0; i < 3; ++i)
         Char(WXK_RIGHT, false, true);
-    EXPECT_EQ(editor_->SelStart, 1);
-    EXPECT_EQ(editor_->SelEnd, 4);
+    EXPECT_EQ(editor_->Model().SelStart, 1);
+    EXPECT_EQ(editor_->Model().SelEnd, 4);
     Char(WXK_LEFT, false, true);
-    EXPECT_EQ(editor_->SelEnd, 3);
+    EXPECT_EQ(editor_->Model().SelEnd, 3);
     Type("Z");
     EXPECT_EQ(editor_->Text, wxString("Zcdef"));
     EXPECT_EQ(changes_, 1);
@@ -64,7 +64,7 @@ TEST_F(ExtEditCtrlTest, ClipboardRoundTrip)
     Char(WXK_CONTROL_A, true);
     Char(WXK_CONTROL_C, true);
     EXPECT_EQ(ClipboardText(), wxString("ab\r\ncd"));
-    EXPECT_TRUE(editor_->HasSelection());  // the keyboard's copy keeps it
+    EXPECT_TRUE(editor_->Model().HasSelection());  // the keyboard's copy keeps it
     Char(WXK_END, true);
     Char(WXK_CONTROL_V, true);
     EXPECT_EQ(editor_->Text, wxString("ab\ncdab\ncd"));
@@ -74,8 +74,8 @@ TEST_F(ExtEditCtrlTest, ClipboardRoundTrip)
     SetClipboardText(wxString::FromUTF8("\xE2\x88\x92" "5\r\n\xD0\x96"));
     Char(WXK_CONTROL_V, true);
     EXPECT_EQ(editor_->Text, wxString::FromUTF8("ab\ncdab\ncd\xE2\x88\x92" "5\n\xD0\x96"));
-    EXPECT_EQ(editor_->Caret, editor_->TextLength() + 1);
-    EXPECT_EQ(editor_->CaretLine, 3);
+    EXPECT_EQ(editor_->Model().Caret, editor_->Model().TextLength() + 1);
+    EXPECT_EQ(editor_->Model().CaretLine, 3);
     Char(WXK_BACK);
     Char(WXK_LEFT, false, true);
     Char(WXK_CONTROL_X, true);
@@ -91,11 +91,11 @@ TEST_F(ExtEditCtrlTest, RefusedMoveGoesOnToTheListBox)
     EXPECT_EQ(editor_->Current, 0);
     Char(WXK_RIGHT);
     Char(WXK_RIGHT);  // over the line end: the caret line changes, the current item not
-    EXPECT_EQ(editor_->CaretLine, 1);
+    EXPECT_EQ(editor_->Model().CaretLine, 1);
     EXPECT_EQ(editor_->Current, 0);
     Char(WXK_DOWN);  // no line below the caret: the list box takes the key
     EXPECT_EQ(editor_->Current, 1);
-    EXPECT_EQ(editor_->Caret, 3);
+    EXPECT_EQ(editor_->Model().Caret, 3);
     EXPECT_TRUE(Char(WXK_F5));  // neither wants it: the library's default handling
     EXPECT_FALSE(Char('q'));
 }
@@ -104,30 +104,30 @@ TEST_F(ExtEditCtrlTest, ClicksAndDrags)
 {
     SetText("abc\ndefgh\nij");
     ClickAt(1, 2);
-    EXPECT_EQ(editor_->Caret, 7);
+    EXPECT_EQ(editor_->Model().Caret, 7);
     Mouse(wxEVT_LEFT_DOWN, 5, LineY(0), true);  // left margin: nothing changes
-    EXPECT_EQ(editor_->Caret, 7);
-    EXPECT_FALSE(editor_->Dragging);
+    EXPECT_EQ(editor_->Model().Caret, 7);
+    EXPECT_FALSE(editor_->Model().Dragging);
     Mouse(wxEVT_LEFT_DOWN, ColumnX(1), LineY(0), true);
-    EXPECT_TRUE(editor_->Dragging);
+    EXPECT_TRUE(editor_->Model().Dragging);
     Mouse(wxEVT_MOTION, ColumnX(3), LineY(1), true);
-    EXPECT_EQ(editor_->SelStart, 2);
-    EXPECT_EQ(editor_->SelEnd, 8);
-    EXPECT_EQ(editor_->Caret, 2);
+    EXPECT_EQ(editor_->Model().SelStart, 2);
+    EXPECT_EQ(editor_->Model().SelEnd, 8);
+    EXPECT_EQ(editor_->Model().Caret, 2);
     Mouse(wxEVT_MOTION, 15, LineY(2), true);  // left of the first character
-    EXPECT_EQ(editor_->SelEnd, 11);
+    EXPECT_EQ(editor_->Model().SelEnd, 11);
     Mouse(wxEVT_MOTION, ColumnX(1), LineY(0), false);  // button up: dragging ends
-    EXPECT_FALSE(editor_->Dragging);
+    EXPECT_FALSE(editor_->Model().Dragging);
     Mouse(wxEVT_MOTION, ColumnX(0), LineY(2), true);
-    EXPECT_EQ(editor_->SelEnd, 11);
+    EXPECT_EQ(editor_->Model().SelEnd, 11);
     Mouse(wxEVT_LEFT_DOWN, ColumnX(0), LineY(2), true, true);  // shift click
-    EXPECT_EQ(editor_->SelStart, 2);
-    EXPECT_EQ(editor_->SelEnd, 11);
+    EXPECT_EQ(editor_->Model().SelStart, 2);
+    EXPECT_EQ(editor_->Model().SelEnd, 11);
     Mouse(wxEVT_LEFT_DCLICK, ColumnX(40), LineY(0), true);  // beyond the line end
-    EXPECT_EQ(editor_->Caret, 4);
-    EXPECT_FALSE(editor_->HasSelection());
+    EXPECT_EQ(editor_->Model().Caret, 4);
+    EXPECT_FALSE(editor_->Model().HasSelection());
     Mouse(wxEVT_LEFT_DOWN, ColumnX(0), LineY(9), true);  // below the last line
-    EXPECT_EQ(editor_->Caret, 4);
+    EXPECT_EQ(editor_->Model().Caret, 4);
     EXPECT_EQ(changes_, 0);
 }
 
@@ -137,10 +137,10 @@ TEST_F(ExtEditCtrlTest, ClickInScrolledView)
     for (int i = 0; i < 100; ++i)
         text += wxString::Format("%d\n", i);
     SetText(text.utf8_str());
-    editor_->Scroll(0, 20 * editor_->LineHeight);
+    editor_->Scroll(0, 20 * editor_->Model().LineHeight);
     ClickAt(1, 0);
-    EXPECT_EQ(editor_->CaretLine, 21);
-    EXPECT_EQ(editor_->GetLine(editor_->CaretLine), wxString("21"));
+    EXPECT_EQ(editor_->Model().CaretLine, 21);
+    EXPECT_EQ(editor_->GetLine(editor_->Model().CaretLine), wxString("21"));
 }
 
 TEST_F(ExtEditCtrlTest, WheelNotchAwayMovesCaretDown)
@@ -152,7 +152,7 @@ TEST_F(ExtEditCtrlTest, WheelNotchAwayMovesCaretDown)
     wheel.m_wheelDelta = 120;
     wheel.m_wheelAxis = wxMOUSE_WHEEL_VERTICAL;
     editor_->ProcessWindowEvent(wheel);
-    EXPECT_EQ(editor_->CaretLine, 1);
+    EXPECT_EQ(editor_->Model().CaretLine, 1);
 }
 
 TEST_F(ExtEditCtrlTest, HostShortensTextBeyondCaretThenPaints)
@@ -173,7 +173,7 @@ TEST_F(ExtEditCtrlTest, HostShortensTextBeyondCaretThenPaints)
 class LineImage {
 public:
     LineImage(ExtEditCtrl* editor, int line)
-        : width_(editor->GetClientSize().x), height_(editor->LineHeight)
+        : width_(editor->GetClientSize().x), height_(editor->Model().LineHeight)
     {
         wxBitmap bitmap(width_, height_);
         {
@@ -218,7 +218,7 @@ TEST_P(ExtEditDrawTest, DrawsMarkUpColoursSelectionAndMessageMark)
     ASSERT_EQ(editor_->IsDoubleBuffered(), GetParam());
     XMarkUp provider;
     SetText("12\nax1\n3", &provider);
-    const int w = editor_->CharWidth;
+    const int w = editor_->Model().CharWidth;
     auto column = [w](int c) { return std::make_pair(17 + c * w + 1, 17 + (c + 1) * w - 1); };
 
     LineImage plain(editor_, 0);
@@ -231,9 +231,9 @@ TEST_P(ExtEditDrawTest, DrawsMarkUpColoursSelectionAndMessageMark)
         EXPECT_GT(marked.Count(column(c).first, column(c).second, Red), 0) << "column " << c;
     EXPECT_GT(marked.Count(marked.width() - 15, marked.width(), NotWhite), 0);  // the mark
 
-    editor_->SelStart = 2;
-    editor_->SelEnd = 3;
-    editor_->UpdateSelectionSpans();
+    editor_->Model().SelStart = 2;
+    editor_->Model().SelEnd = 3;
+    editor_->Model().UpdateSelectionSpans();
     LineImage selected(editor_, 0);
     EXPECT_EQ(selected.Count(column(0).first, column(0).second, SelectionBackground), 0);
     EXPECT_GT(selected.Count(column(1).first, column(1).second, SelectionBackground), 0);

@@ -97,9 +97,9 @@ protected:
         editor_->ProcessWindowEvent(mouse);
     }
     // Window y of the middle of a line with the view at the top.
-    int LineY(int line) const { return line * editor_->LineHeight + editor_->LineHeight / 2; }
+    int LineY(int line) const { return line * editor_->Model().LineHeight + editor_->Model().LineHeight / 2; }
     // Window x of the middle of the character in column c (0 = first) of a line.
-    int ColumnX(int c) const { return (c + 2) * editor_->CharWidth + editor_->CharWidth / 2; }
+    int ColumnX(int c) const { return (c + 2) * editor_->Model().CharWidth + editor_->Model().CharWidth / 2; }
     void ClickAt(int line, int column) { Mouse(wxEVT_LEFT_DOWN, ColumnX(column), LineY(line), true); Mouse(wxEVT_LEFT_UP, ColumnX(column), LineY(line)); }
 
     static wxString ClipboardText()

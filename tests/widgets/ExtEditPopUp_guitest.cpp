@@ -65,7 +65,7 @@ TEST_F(PopUpCommandTest, CopyLeavesNoSelection)
     Char(WXK_DOWN, false, true);
     Command(ExtEditPopUp::CmdCopy);
     EXPECT_EQ(ClipboardText(), wxString("b\r\nc"));
-    EXPECT_FALSE(editor_->HasSelection());
+    EXPECT_FALSE(editor_->Model().HasSelection());
     EXPECT_EQ(editor_->Text, wxString("ab\ncd"));
     EXPECT_EQ(changes_, 0);
 }
@@ -80,26 +80,26 @@ TEST_F(PopUpCommandTest, CutPasteDeleteAndSelectAll)
     EXPECT_EQ(editor_->Text, wxString("12\n3\n45"));
     EXPECT_EQ(ClipboardText(), wxString("x"));
     EXPECT_EQ(changes_, 1);
-    EXPECT_EQ(editor_->GetLineMessage(1), wxString());  // the colours follow at once
+    EXPECT_EQ(editor_->Model().GetLineMessage(1), wxString());  // the colours follow at once
 
     Char(WXK_END);
     Command(ExtEditPopUp::CmdPaste);
     EXPECT_EQ(editor_->Text, wxString("12\n3x\n45"));
     EXPECT_EQ(changes_, 2);
-    EXPECT_EQ(editor_->GetLineMessage(1), wxString("no x here"));
+    EXPECT_EQ(editor_->Model().GetLineMessage(1), wxString("no x here"));
 
     Char(WXK_LEFT, false, true);
     Command(ExtEditPopUp::CmdDelete);
     EXPECT_EQ(editor_->Text, wxString("12\n3\n45"));
     EXPECT_EQ(changes_, 3);
-    EXPECT_EQ(editor_->GetLineMessage(1), wxString());
-    const auto runs = editor_->LineColourRuns(1);
+    EXPECT_EQ(editor_->Model().GetLineMessage(1), wxString());
+    const auto runs = editor_->Model().LineColourRuns(1);
     ASSERT_EQ(runs.size(), 1u);
     EXPECT_EQ(runs[0].colour, 0);
 
     Command(ExtEditPopUp::CmdSelectAll);
-    EXPECT_EQ(editor_->SelStart, 1);
-    EXPECT_EQ(editor_->SelEnd, editor_->TextLength() + 1);
+    EXPECT_EQ(editor_->Model().SelStart, 1);
+    EXPECT_EQ(editor_->Model().SelEnd, editor_->Model().TextLength() + 1);
     EXPECT_EQ(changes_, 3);
 }
 

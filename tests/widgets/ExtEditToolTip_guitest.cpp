@@ -77,7 +77,7 @@ TEST_F(ExtEditToolTipTest, ShowsTheLineMessageAndClosesOnClick)
     // The clicked point lies just inside the tool tip's left edge.
     EXPECT_EQ(tipRect_.x, clickScreen_.x - 4);
     EXPECT_EQ(wxWindow::FindWindowById(ExtEditToolTip::WindowId), nullptr);
-    EXPECT_EQ(editor_->Caret, -1);  // the click placed no caret
+    EXPECT_EQ(editor_->Model().Caret, -1);  // the click placed no caret
 }
 
 TEST_F(ExtEditToolTipTest, ClosesWhenTheMouseLeavesOrOnAButton)
