@@ -162,6 +162,24 @@ void ControlBuilder::LeavePageLookup()
     outerRoot_ = nullptr;
 }
 
+template <class Control>
+Control* ControlBuilder::Existing(int id)
+{
+    if (mode_ == BuilderCreate)
+        return nullptr;
+    auto* control = dynamic_cast<Control*>(Find(id));
+    last_ = control;
+    return control;
+}
+
+bool ControlBuilder::MayNest(bool hasWindow)
+{
+    if (hasWindow && depth_ + 1 < StackSize)
+        return true;
+    ++refusedLevels_;
+    return false;
+}
+
 void ControlBuilder::AddControlCell(wxWindow* control, int defaultProportion, long flags)
 {
     const int proportion = nextProportion_ >= 0 ? nextProportion_ : defaultProportion;
@@ -185,36 +203,24 @@ void ControlBuilder::AddSizerCell(wxSizer* sizer, int proportion, long flags, in
 
 ControlBuilder& ControlBuilder::StartRow(long flags, int proportion)
 {
-    if (mode_ != BuilderCreate)
+    if (mode_ != BuilderCreate || !MayNest())
         return *this;
-    if (depth_ + 1 >= StackSize) {
-        ++refusedLevels_;
-        return *this;
-    }
     AddSizerCell(new wxBoxSizer(wxHORIZONTAL), proportion, flags | CellAllSides, 0);
     return *this;
 }
 
 ControlBuilder& ControlBuilder::StartColumn(long, int proportion)
 {
-    if (mode_ != BuilderCreate)
+    if (mode_ != BuilderCreate || !MayNest())
         return *this;
-    if (depth_ + 1 >= StackSize) {
-        ++refusedLevels_;
-        return *this;
-    }
     AddSizerCell(new wxBoxSizer(wxVERTICAL), proportion, CellExpandAll, 0);
     return *this;
 }
 
 ControlBuilder& ControlBuilder::StartGrid(int columns, long flags)
 {
-    if (mode_ != BuilderCreate)
+    if (mode_ != BuilderCreate || !MayNest())
         return *this;
-    if (depth_ + 1 >= StackSize) {
-        ++refusedLevels_;
-        return *this;
-    }
     AddSizerCell(new wxFlexGridSizer(std::max(columns, 1), 0, 0), 0, flags | CellAllSides, 0);
     return *this;
 }
@@ -226,10 +232,8 @@ ControlBuilder& ControlBuilder::StartGroupBox(const wxString& title, int proport
         last_ = Find(id);
         return *this;
     }
-    if (depth_ + 1 >= StackSize || !parent_) {
-        ++refusedLevels_;
+    if (!MayNest(parent_ != nullptr))
         return *this;
-    }
     auto* box = new wxStaticBox(parent_, id, title, wxDefaultPosition, wxDefaultSize, 0, "groupBox");
     AddSizerCell(new wxStaticBoxSizer(box, wxVERTICAL), proportion, CellExpandAll, border_);
     last_ = box;
@@ -302,13 +306,8 @@ void ControlBuilder::EndPage()
 ExtNotebook* ControlBuilder::AddNotebook()
 {
     const int id = NextId();
-    if (mode_ != BuilderCreate) {
-        auto* found = dynamic_cast<ExtNotebook*>(Find(id));
-        last_ = found;
-        return found;
-    }
-    if (!parent_)
-        return nullptr;
+    if (!Creating())
+        return Existing<ExtNotebook>(id);
     auto* notebook = new ExtNotebook(parent_, id);
     AddControlCell(notebook, 1, CellExpandTop);
     parent_ = notebook;
@@ -331,7 +330,7 @@ ControlBuilder& ControlBuilder::AddLabelWithFlags(const wxString& text, long sty
         if (nextAutoId_ > 0)
             ++nextAutoId_;
     }
-    if (mode_ != BuilderCreate || !parent_)
+    if (!Creating())
         return *this;
     auto* label =
         new wxStaticText(parent_, id, text, wxDefaultPosition, wxDefaultSize, style, "staticText");
@@ -348,13 +347,8 @@ ControlBuilder& ControlBuilder::AddLabel(const wxString& text) { return AddLabel
 wxStaticText* ControlBuilder::AddStaticText(const wxString& text, bool centred)
 {
     const int id = NextId();
-    if (mode_ != BuilderCreate) {
-        auto* found = dynamic_cast<wxStaticText*>(Find(id));
-        last_ = found;
-        return found;
-    }
-    if (!parent_)
-        return nullptr;
+    if (!Creating())
+        return Existing<wxStaticText>(id);
     auto* label =
         new wxStaticText(parent_, id, text, wxDefaultPosition, wxDefaultSize, 0, "staticText");
     if (centred)
@@ -369,13 +363,8 @@ void ControlBuilder::AddMessage(const wxString& text, bool centred) { AddStaticT
 wxButton* ControlBuilder::AddButton(const wxString& label, long flags)
 {
     const int id = NextId();
-    if (mode_ != BuilderCreate) {
-        auto* found = dynamic_cast<wxButton*>(Find(id));
-        last_ = found;
-        return found;
-    }
-    if (!parent_)
-        return nullptr;
+    if (!Creating())
+        return Existing<wxButton>(id);
     auto* button = new wxButton(parent_, id, label, wxDefaultPosition, wxDefaultSize, 0,
                                 wxDefaultValidator, "button");
     AddControlCell(button, 0, flags | CellAllSides);
@@ -385,7 +374,7 @@ wxButton* ControlBuilder::AddButton(const wxString& label, long flags)
 ControlBuilder* ControlBuilder::AddBitmapButton(const wxBitmap& bitmap)
 {
     const int id = NextId();
-    if (mode_ != BuilderCreate || !parent_)
+    if (!Creating())
         return nullptr;
     auto* button = new wxBitmapButton(parent_, id, bitmap, wxDefaultPosition, wxDefaultSize,
                                       wxBU_AUTODRAW, wxDefaultValidator, "button");
@@ -397,13 +386,8 @@ ControlBuilder* ControlBuilder::AddBitmapButton(const wxBitmap& bitmap)
 wxCheckBox* ControlBuilder::AddCheckBox(const wxString& label, const wxString& initialText)
 {
     const int id = NextId();
-    if (mode_ != BuilderCreate) {
-        auto* found = dynamic_cast<wxCheckBox*>(Find(id));
-        last_ = found;
-        return found;
-    }
-    if (!parent_)
-        return nullptr;
+    if (!Creating())
+        return Existing<wxCheckBox>(id);
     auto* box = new wxCheckBox(parent_, id, label, wxDefaultPosition, wxDefaultSize, 0,
                                wxDefaultValidator, "check");
     box->SetValue(initialText == "true");
@@ -421,13 +405,8 @@ int ControlBuilder::TakeLabelledId(const wxString& label)
 wxTextCtrl* ControlBuilder::AddTextBox(const wxString& label, const wxString& text, int width)
 {
     const int id = TakeLabelledId(label);
-    if (mode_ != BuilderCreate) {
-        auto* found = dynamic_cast<wxTextCtrl*>(Find(id));
-        last_ = found;
-        return found;
-    }
-    if (!parent_)
-        return nullptr;
+    if (!Creating())
+        return Existing<wxTextCtrl>(id);
     const wxSize size = width > 0 ? wxSize(5 * width, -1) : wxDefaultSize;
     auto* box = new wxTextCtrl(parent_, id, text, wxDefaultPosition, size, 0, wxDefaultValidator,
                                "text");
@@ -439,13 +418,8 @@ wxChoice* ControlBuilder::AddChoice(const wxString& label, const wxString& selec
                                     const wxArrayString& list)
 {
     const int id = TakeLabelledId(label);
-    if (mode_ != BuilderCreate) {
-        auto* found = dynamic_cast<wxChoice*>(Find(id));
-        last_ = found;
-        return found;
-    }
-    if (!parent_)
-        return nullptr;
+    if (!Creating())
+        return Existing<wxChoice>(id);
     auto* choice = new wxChoice(parent_, id, wxDefaultPosition, wxDefaultSize, list, 0,
                                 wxDefaultValidator, "choice");
     size_t longest = 12;
@@ -462,7 +436,7 @@ wxChoice* ControlBuilder::AddChoice(const wxString& label, const wxString& selec
 wxGrid* ControlBuilder::AddGrid(wxGrid*& grid)
 {
     const int id = NextId();
-    if (mode_ != BuilderCreate || !parent_) {
+    if (!Creating()) {
         last_ = grid;
         return grid;
     }
@@ -481,7 +455,7 @@ wxWindow* ControlBuilder::AddWindow(wxWindow* window, long flags)
 ExtHtmlWindow* ControlBuilder::AddHtmlList(int sizeKind, const wxString& text)
 {
     // Creation only: a read or write pass must not add windows to a finished layout.
-    if (mode_ != BuilderCreate || !parent_)
+    if (!Creating())
         return nullptr;
     static const wxSize sizes[] = {wxSize(200, 90), wxSize(400, 90), wxSize(400, 250)};
     const wxSize size = sizes[std::clamp(sizeKind, 0, 2)];
@@ -495,7 +469,7 @@ ExtHtmlWindow* ControlBuilder::AddHtmlList(int sizeKind, const wxString& text)
 
 void ControlBuilder::AddValidationMark(int state)
 {
-    if (mode_ != BuilderCreate || !parent_)
+    if (!Creating())
         return;
     auto* mark = new ValidationMark(parent_, currentId_ + MarkIdOffset, state);
     AddControlCell(mark, 0, CellCentredAll);

@@ -19,15 +19,20 @@ class ExtNotebook;
 
 enum ControlBuilderMode { BuilderCreate = 0, BuilderRead = 1, BuilderWrite = 2 };
 
-// Sizer flag combinations the layouts use (the GUI library's values).
+// Sizer flag combinations the layouts use.
 enum : long {
-    CellAllSides = 0xF0,
-    CellExpandAll = 0x20F0,
-    CellCentredAll = 0x9F0,
-    CellCentredVerticallyAll = 0x8F0,
-    CellExpandTop = 0x2040,
-    CellAlignRight = 0x200,
+    CellAllSides = wxALL,
+    CellExpandAll = wxEXPAND | wxALL,
+    CellCentredAll = wxALIGN_CENTER_VERTICAL | wxALIGN_CENTER_HORIZONTAL | wxALL,
+    CellCentredVerticallyAll = wxALIGN_CENTER_VERTICAL | wxALL,
+    CellExpandTop = wxEXPAND | wxTOP,
+    CellAlignRight = wxALIGN_RIGHT,
 };
+// The layouts were written with these numbers; the library's names must give them.
+static_assert(CellAllSides == 0xF0 && CellExpandAll == 0x20F0 && CellCentredAll == 0x9F0 &&
+                  CellCentredVerticallyAll == 0x8F0 && CellExpandTop == 0x2040 &&
+                  CellAlignRight == 0x200,
+              "sizer flags of the layouts");
 
 class ControlBuilder {
 public:
@@ -104,6 +109,17 @@ private:
     wxWindow* Find(int id) const;
     void EnterPageLookup(wxWindow* page);
     void LeavePageLookup();
+    // Whether this pass creates controls: create mode with a parent window.
+    bool Creating() const { return mode_ == BuilderCreate && parent_; }
+    // What a pass that creates nothing gives: in read and write passes the
+    // control of this id made at creation, which becomes the last control;
+    // null in create mode (no parent).
+    template <class Control>
+    Control* Existing(int id);
+    // Whether one more sizer level may open: within StackSize, and with a
+    // window for it where it needs one. A refused level is counted, so that
+    // its EndSizer closes nothing.
+    bool MayNest(bool hasWindow = true);
     void AddControlCell(wxWindow* control, int defaultProportion, long flags);
     void AddSizerCell(wxSizer* sizer, int proportion, long flags, int border);
     bool Push(wxSizer* sizer);

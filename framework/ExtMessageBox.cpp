@@ -13,18 +13,6 @@
 
 namespace {
 
-// Style bits of a box.
-constexpr int YesBit = 0x2;
-constexpr int OkBit = 0x4;
-constexpr int NoBit = 0x8;
-constexpr int CancelBit = 0x10;
-constexpr int WarningBit = 0x100;
-constexpr int ErrorBit = 0x200;
-constexpr int QuestionBit = 0x400;
-constexpr int InformationBit = 0x800;
-constexpr int HelpBit = 0x20000000;
-constexpr int KeepGoingBit = 0x40000000;
-
 constexpr int MinimumWidth = 400;
 
 // Buttons in the order they stand in the row.
@@ -35,22 +23,22 @@ struct ButtonRow {
     bool takesFocus;
 };
 constexpr ButtonRow Buttons[] = {
-    {OkBit, wxID_OK, "OK", true},
-    {HelpBit, MessageBoxHelpId, "Help", false},
-    {YesBit | NoBit, wxID_YES, "Yes", true},
-    {YesBit | NoBit, wxID_NO, "No", false},
-    {CancelBit, wxID_CANCEL, "Cancel", false},
-    {KeepGoingBit, MessageBoxKeepGoingId, "Keep Going", false},
+    {MessageBoxOk, wxID_OK, "OK", true},
+    {MessageBoxHelp, MessageBoxHelpId, "Help", false},
+    {MessageBoxYes | MessageBoxNo, wxID_YES, "Yes", true},
+    {MessageBoxYes | MessageBoxNo, wxID_NO, "No", false},
+    {MessageBoxCancel, wxID_CANCEL, "Cancel", false},
+    {MessageBoxKeepGoing, MessageBoxKeepGoingId, "Keep Going", false},
 };
 
 // Icon tests in order; a later match replaces an earlier one.
 const wxBitmap* IconFor(int style)
 {
     const std::pair<int, const wxBitmap*> icons[] = {
-        {ErrorBit, &ErrorIconBitmap},
-        {WarningBit, &WarningIconBitmap},
-        {InformationBit, &InformationIconBitmap},
-        {QuestionBit, &QuestionIconBitmap},
+        {MessageBoxError, &ErrorIconBitmap},
+        {MessageBoxWarning, &WarningIconBitmap},
+        {MessageBoxInformation, &InformationIconBitmap},
+        {MessageBoxQuestion, &QuestionIconBitmap},
     };
     const wxBitmap* icon = nullptr;
     for (const auto& [bit, bitmap] : icons) {
@@ -153,7 +141,7 @@ void ExtMessageBox::LayoutMessage(const wxString& text, int style)
 
 void ExtMessageBox::LayoutValidationWarning()
 {
-    Style = CancelBit;  // so Esc answers Cancel
+    Style = MessageBoxCancel;  // so Esc answers Cancel
     ControlBuilder builder(this, BuilderCreate);
 
     builder.StartRow(StretchRow, 0);
@@ -192,9 +180,9 @@ void ExtMessageBox::OnCharHook(wxKeyEvent& event)
 {
     int answer = 0;
     if (event.GetKeyCode() == WXK_ESCAPE) {
-        if (Style & (YesBit | NoBit))
+        if (Style & (MessageBoxYes | MessageBoxNo))
             answer = wxID_NO;
-        if (Style & CancelBit)
+        if (Style & MessageBoxCancel)
             answer = wxID_CANCEL;
     }
     if (answer == 0) {
@@ -218,9 +206,9 @@ void ExtMessageBox::OnClose(wxCloseEvent& event)
 
 int DefaultMessageBoxResult(int style)
 {
-    if (style & (YesBit | NoBit))
+    if (style & (MessageBoxYes | MessageBoxNo))
         return wxID_YES;
-    if (style & OkBit)
+    if (style & MessageBoxOk)
         return wxID_OK;
     return wxID_CANCEL;
 }
@@ -264,7 +252,7 @@ int ShowMessageBox(const wxString& text, const wxString& caption, int style, wxW
 
 int ShowValidationWarning()
 {
-    return Present(ValidationWarningText(), "Validation", CancelBit, [] {
+    return Present(ValidationWarningText(), "Validation", MessageBoxCancel, [] {
         ExtMessageBox box(wxString(), "Validation", ValidationBoxWindowStyle, nullptr, -1, -1);
         box.LayoutValidationWarning();
         return box.ShowModal();

@@ -6,11 +6,35 @@
 
 class wxCloseEvent;
 
-// Window style of a ShowMessageBox box: caption, system menu, close box,
-// resizable border, tab traversal, full repaint on resize.
-constexpr long MessageBoxWindowStyle = 0x20091840;
+// Window style of a ShowMessageBox box.
+constexpr long MessageBoxWindowStyle = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER |
+                                       wxTAB_TRAVERSAL | wxFULL_REPAINT_ON_RESIZE;
 // The validation warning: the same without the close box.
-constexpr long ValidationBoxWindowStyle = 0x20090840;
+constexpr long ValidationBoxWindowStyle = MessageBoxWindowStyle & ~wxCLOSE_BOX;
+static_assert(MessageBoxWindowStyle == 0x20091840 && ValidationBoxWindowStyle == 0x20090840,
+              "the boxes' window styles");
+
+// Style bits of a box: its buttons and its icon. Callers, scripts and the
+// server pass them as numbers, so the values are pinned; Help and Keep Going
+// are the program's own bits.
+enum MessageBoxStyle : int {
+    MessageBoxYes = wxYES,
+    MessageBoxOk = wxOK,
+    MessageBoxNo = wxNO,
+    MessageBoxCancel = wxCANCEL,
+    MessageBoxWarning = wxICON_WARNING,
+    MessageBoxError = wxICON_ERROR,
+    MessageBoxQuestion = wxICON_QUESTION,
+    MessageBoxInformation = wxICON_INFORMATION,
+    MessageBoxHelp = 0x20000000,
+    MessageBoxKeepGoing = 0x40000000,
+};
+static_assert(MessageBoxYes == 0x2 && MessageBoxOk == 0x4 && MessageBoxNo == 0x8 &&
+                  MessageBoxCancel == 0x10,
+              "message box button bits");
+static_assert(MessageBoxWarning == 0x100 && MessageBoxError == 0x200 &&
+                  MessageBoxQuestion == 0x400 && MessageBoxInformation == 0x800,
+              "message box icon bits");
 
 // Button ids beyond the library's OK (5100), Cancel (5101), Yes (5103), No (5104).
 constexpr int MessageBoxHelpId = 1100;
@@ -26,9 +50,7 @@ public:
     ExtMessageBox(const wxString& text, const wxString& caption, long windowStyle,
                   wxWindow* parent = nullptr, int x = -1, int y = -1);
 
-    // Icon, text and buttons after the style bits (OK 0x4, Yes/No 0x2 or 0x8,
-    // Cancel 0x10, Help 0x20000000, Keep Going 0x40000000; icons warning
-    // 0x100, error 0x200, question 0x400, information 0x800).
+    // Icon, text and buttons after the style bits (Yes or No gives both).
     void LayoutMessage(const wxString& text, int style);
     // The fixed warning shown when OK is pressed while checks fail; its one
     // "OK" button answers the Cancel id.
@@ -55,7 +77,7 @@ int ShowMessageBox(const wxString& text, const wxString& caption, int style,
 // The validation warning box, captioned "Validation", shown modally; it
 // answers 5101 however it ends. Like ShowMessageBox it shows nothing in an
 // unattended run and goes through the handler below when one is set (with
-// the warning's text, its caption and the style 0x10).
+// the warning's text, its caption and the style MessageBoxCancel).
 int ShowValidationWarning();
 
 // How ShowMessageBox and ShowValidationWarning present a box in an attended run. Tests install their

@@ -14,7 +14,7 @@
 namespace {
 
 // OK button with the exclamation icon.
-constexpr int InitialisationBoxStyle = 0x104;
+constexpr int InitialisationBoxStyle = MessageBoxOk | MessageBoxWarning;
 // Longest text a saving character-buffer transfer reads from the buffer.
 constexpr int CharBufferSaveLimit = 200;
 

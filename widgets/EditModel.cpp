@@ -339,7 +339,7 @@ void EditModel::InsertText(const wxString& s)
 
 void EditModel::InsertChar(int code)
 {
-    const wxChar c = code == 13 ? wxS('\n') : static_cast<wxChar>(code & 0xFF);
+    const wxChar c = code == WXK_RETURN ? wxS('\n') : static_cast<wxChar>(code & 0xFF);
     InsertText(wxString(c));
     SelStart = SelEnd = Caret;
 }
@@ -435,8 +435,10 @@ bool EditModel::HandleMoveKey(int code, bool control, bool extend)
         int code;
         Move move;
     } moveKeys[] = {
-        {312, Move::LineEnd}, {313, Move::LineStart}, {314, Move::Left}, {316, Move::Right},
-        {315, Move::Up},      {317, Move::Down},      {366, Move::PageUp}, {367, Move::PageDown},
+        {WXK_END, Move::LineEnd},   {WXK_HOME, Move::LineStart},
+        {WXK_LEFT, Move::Left},     {WXK_RIGHT, Move::Right},
+        {WXK_UP, Move::Up},         {WXK_DOWN, Move::Down},
+        {WXK_PAGEUP, Move::PageUp}, {WXK_PAGEDOWN, Move::PageDown},
     };
     for (const auto& key : moveKeys) {
         if (key.code == code) {
@@ -483,12 +485,12 @@ namespace {
 // is a character, except the numeric keypad digits with Shift.
 bool IsCharacterCode(int code)
 {
-    return code < 300;
+    return code < WXK_START;
 }
 
 bool IsKeypadDigit(int code)
 {
-    return code >= 324 && code <= 333;
+    return code >= WXK_NUMPAD0 && code <= WXK_NUMPAD9;
 }
 
 }  // namespace
@@ -500,25 +502,26 @@ bool EditModel::HandleKey(int code, wxChar unicode, bool control, bool shift, bo
     if (alt) {
         // no action
     } else if (control && shift) {
-        if (code == 312 || code == 313)
+        if (code == WXK_END || code == WXK_HOME)
             HandleMoveKey(code, true, true);
     } else if (shift) {
         if (HandleMoveKey(code, false, true)) {
-        } else if (code == 127 || code == 8 || code == 9 || code == 27) {
+        } else if (code == WXK_DELETE || code == WXK_BACK || code == WXK_TAB ||
+                   code == WXK_ESCAPE) {
         } else if (IsKeypadDigit(code)) {
-            InsertChar(wxS('0') + (code - 324));
+            InsertChar(wxS('0') + (code - WXK_NUMPAD0));
         } else if (IsCharacterCode(code)) {
             InsertTyped(code, unicode);
         }
     } else if (HandleMoveKey(code, control, false)) {
-    } else if (code == 127) {
+    } else if (code == WXK_DELETE) {
         DeleteSelectionOrChar();
         RefreshMarkUp();
-    } else if (code == 8) {
+    } else if (code == WXK_BACK) {
         Backspace();
-    } else if (code == 9) {
+    } else if (code == WXK_TAB) {
         InsertTab();
-    } else if (code == 27) {
+    } else if (code == WXK_ESCAPE) {
     } else if (control) {
         const int letter = code < 26 ? code + 64 : code;
         if (letter == 'A')
