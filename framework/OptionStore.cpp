@@ -196,6 +196,14 @@ OptionStore& Options()
     return store;
 }
 
+void ResetOptions()
+{
+    OptionStore& store = Options();
+    store.Clear();
+    store.ParseArguments(ProgramArguments());
+    FetchVlnv(store);
+}
+
 bool IsGeneratorMode()
 {
     return Options().GeneratorMode();

@@ -48,6 +48,9 @@ void FetchVlnv(OptionStore& store);
 
 // The one store; created and parsed on first use.
 OptionStore& Options();
+// Empties the store and fills it again as on its first use, so that tests
+// start from the options the program starts with.
+void ResetOptions();
 
 bool IsGeneratorMode();
 bool IsValidatorMode();

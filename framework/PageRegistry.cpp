@@ -3,6 +3,9 @@
 #include "framework/BasePage.h"
 #include "framework/ControlBuilder.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 BasePage* pages[PageRegistryCapacity] = {};
 int pageCount = 0;
@@ -29,6 +32,12 @@ void UnregisterPage(BasePage* page)
         pages[--pageCount] = nullptr;
         return;
     }
+}
+
+void ClearPageRegistry()
+{
+    std::fill(std::begin(pages), std::end(pages), nullptr);
+    pageCount = 0;
 }
 
 int PageCount() { return pageCount; }

@@ -9,6 +9,8 @@ constexpr int PageRegistryCapacity = 100;
 bool RegisterPage(BasePage* page);
 // Takes the page out, keeping the order of the others; nothing when absent.
 void UnregisterPage(BasePage* page);
+// Forgets every page; the pages themselves stay as they are.
+void ClearPageRegistry();
 int PageCount();
 // The page at index, or null outside 0 .. PageCount() - 1.
 BasePage* PageAt(int index);

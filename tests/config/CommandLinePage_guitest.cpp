@@ -3,6 +3,7 @@
 #include "framework/CommandLine.h"
 #include "framework/ControlBuilder.h"
 #include "framework/OptionStore.h"
+#include "support/ProcessState.h"
 #include "widgets/ExtNotebook.h"
 
 #include <gtest/gtest.h>
@@ -25,7 +26,9 @@ void ExpectGridShowsStore(wxGrid* grid)
     }
 }
 
-TEST(CommandLinePageTest, GridShowsEveryOption)
+using CommandLinePageTest = ProcessStateFixture;
+
+TEST_F(CommandLinePageTest, GridShowsEveryOption)
 {
     static const ModuleHook hooks[] = {CommandLine::ModuleHook};
     TheFrame::OverrideHooks(hooks, 1);

@@ -1,0 +1,49 @@
+#include "support/ProcessState.h"
+
+#include "framework/BasePage.h"
+#include "framework/ExtMessageBox.h"
+#include "framework/OptionStore.h"
+#include "framework/PageRegistry.h"
+#include "framework/ValidationMark.h"
+#include "hdlgen/CoefficientReader.h"
+#include "hdlgen/CoreParams.h"
+#include "hdlgen/OutputFileTable.h"
+#include "tgi/Tgiclient.h"
+
+namespace {
+
+struct Reset {
+    const char* object;
+    void (*reset)();
+};
+
+const Reset Resets[] = {
+    {"options", ResetOptions},
+    {"parameter record", SetCoreDefaults},
+    {"output file table",
+     [] {
+         TheOutputFileTable = OutputFileTable();
+         ResetCoefficientReader();
+     }},
+    {"page registry", ClearPageRegistry},
+    {"TGI client",
+     [] {
+         delete TheTgiClient;
+         TheTgiClient = nullptr;
+     }},
+    {"control events", [] { ControlEventsEnabled = false; }},
+    {"validation counters",
+     [] {
+         ValidationPass = 0;
+         ValidationErrorCount = 0;
+     }},
+    {"message box handler", [] { SetMessageBoxHandler(nullptr); }},
+};
+
+}  // namespace
+
+void ResetProcessState()
+{
+    for (const Reset& entry : Resets)
+        entry.reset();
+}
