@@ -29,8 +29,7 @@ void FailOnAssert(const wxString& file, int line, const wxString& func, const wx
 int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);
-    // Listing the tests (ctest's discovery) needs no display: the sanitizer
-    // run lists every executable but runs only the headless ones.
+    // Listing the tests (ctest's discovery) needs no display.
     if (testing::GTEST_FLAG(list_tests))
         return RUN_ALL_TESTS();
     wxApp::SetInstance(new GuiTestApp);
