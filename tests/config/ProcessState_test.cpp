@@ -1,6 +1,10 @@
 // The shared fixture: every process-wide object goes back to its start state.
 #include "support/ProcessState.h"
 
+#include "config/ShuttleTgi.h"
+#include "config/TgiClientTestImpl.h"
+#include "config/TgiLink.h"
+#include "config/TgiTestTable.h"
 #include "framework/BasePage.h"
 #include "framework/ExtMessageBox.h"
 #include "framework/OptionStore.h"
@@ -8,7 +12,6 @@
 #include "framework/ValidationMark.h"
 #include "hdlgen/CoreParams.h"
 #include "hdlgen/OutputFileTable.h"
-#include "tgi/SoapTgiClient.h"
 #include "tgi/Tgiclient.h"
 
 #include <cstring>
@@ -45,7 +48,13 @@ TEST_F(ProcessStateTest, EveryObjectGoesBackToItsStartState)
     ASSERT_NE(file, 0);
     PrintToOutputFile(file, "text");
     ASSERT_TRUE(RegisterPage(&page));
-    TheTgiClient = CreateSoapTgiClient("http://127.0.0.1:9/");
+    TheTgiClient = CreateTestTgiClient("");
+    ReleaseTgiClient();  // a released link never connects again...
+    TgiEndpoint = "http://127.0.0.1:9/";
+    TgiTestTable.Names.Add("TAPS");
+    TgiTestTable.Types.Add("Id0");
+    TgiTestTable.Values.Add("4");
+    SetOptionStoreCreatedHook([](OptionStore& store) { store.SetValue("Hooked", "1"); });
     ControlEventsEnabled = true;
     ValidationPass = 2;
     ValidationErrorCount = 3;
@@ -60,6 +69,14 @@ TEST_F(ProcessStateTest, EveryObjectGoesBackToItsStartState)
     EXPECT_EQ(TheOutputFileTable.entries[0].text, "");
     EXPECT_EQ(PageCount(), 0);
     EXPECT_EQ(TheTgiClient, nullptr);
+    EXPECT_EQ(TgiEndpoint, "");
+    EXPECT_TRUE(TgiTestTable.Names.empty());
+    OptionStore tgiMode;
+    tgiMode.SetValue("url", "http://127.0.0.1:9/");
+    FetchVlnv(tgiMode);
+    EXPECT_EQ(tgiMode.GetValue("Hooked"), "");
+    ConnectTgiClient();  // ...until the reset
+    EXPECT_NE(TheTgiClient, nullptr);
     EXPECT_FALSE(ControlEventsEnabled);
     EXPECT_EQ(ValidationPass, 0);
     EXPECT_EQ(ValidationErrorCount, 0);

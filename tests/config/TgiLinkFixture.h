@@ -11,6 +11,7 @@
 #include "config/TgiLink.h"
 #include "config/TgiTestTable.h"
 #include "framework/OptionStore.h"
+#include "support/ProcessState.h"
 
 // Answers like a suite holding one instance ("inst" of component "comp") with
 // the given model parameters; a failing one answers every call as a failed
@@ -130,10 +131,13 @@ inline void UseArguments(const std::vector<std::string>& args)
 }
 
 // No client, never connected, no snapshot, an option store without url.
-class TgiLinkTest : public testing::Test {
+class TgiLinkTest : public ProcessStateFixture {
 protected:
-    void SetUp() override { Reset(); }
-    void TearDown() override { Reset(); }
+    void SetUp() override
+    {
+        ProcessStateFixture::SetUp();
+        UseArguments({"/opt/tapvane/Tapvane"});
+    }
 
     // A fake suite as the connected client, owned by the link.
     FakeSuite& ConnectFake()
@@ -141,14 +145,5 @@ protected:
         auto* suite = new FakeSuite;
         TheTgiClient = suite;
         return *suite;
-    }
-
-private:
-    static void Reset()
-    {
-        ResetTgiLink();
-        ResetTgiTestTable();
-        SetOptionStoreCreatedHook(nullptr);
-        UseArguments({"/opt/tapvane/Tapvane"});
     }
 };

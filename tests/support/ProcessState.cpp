@@ -1,5 +1,7 @@
 #include "support/ProcessState.h"
 
+#include "config/TgiLink.h"
+#include "config/TgiTestTable.h"
 #include "framework/BasePage.h"
 #include "framework/ExtMessageBox.h"
 #include "framework/OptionStore.h"
@@ -8,7 +10,6 @@
 #include "hdlgen/CoefficientReader.h"
 #include "hdlgen/CoreParams.h"
 #include "hdlgen/OutputFileTable.h"
-#include "tgi/Tgiclient.h"
 
 namespace {
 
@@ -18,6 +19,10 @@ struct Reset {
 };
 
 const Reset Resets[] = {
+    // The link owns the client; it lets go of it first.
+    {"TGI link and client", ResetTgiLink},
+    {"TGI test table", ResetTgiTestTable},
+    {"option store created hook", [] { SetOptionStoreCreatedHook(nullptr); }},
     {"options", ResetOptions},
     {"parameter record", SetCoreDefaults},
     {"output file table",
@@ -26,11 +31,6 @@ const Reset Resets[] = {
          ResetCoefficientReader();
      }},
     {"page registry", ClearPageRegistry},
-    {"TGI client",
-     [] {
-         delete TheTgiClient;
-         TheTgiClient = nullptr;
-     }},
     {"control events", [] { ControlEventsEnabled = false; }},
     {"validation counters",
      [] {
