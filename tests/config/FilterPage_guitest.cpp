@@ -4,10 +4,11 @@
 #include "config/TapvanePage.h"
 #include "framework/CommandLine.h"
 #include "framework/ControlBuilder.h"
+#include "framework/ExtMessageBox.h"
 #include "framework/PageRegistry.h"
 #include "framework/ShuttleStrings.h"
 #include "framework/ValidationMark.h"
-#include "widgets/ExtMessageBox.h"
+#include "support/ProcessState.h"
 #include "widgets/ExtNotebook.h"
 #include "widgets/ProgramBitmaps.h"
 
@@ -97,10 +98,11 @@ public:
     int value = 5;
 };
 
-class FilterPageWindow : public testing::Test {
+class FilterPageWindow : public ProcessStateFixture {
 protected:
     void SetUp() override
     {
+        ProcessStateFixture::SetUp();
         LoadProgramBitmaps();
         ControlEventsEnabled = false;
         previousHandler = SetMessageBoxHandler([this](const wxString& text, const wxString&, int) {
@@ -117,6 +119,7 @@ protected:
         SetOption("FamilyInteger", "");
         SetOption("Die", "");
         SetMessageBoxHandler(previousHandler);
+        ProcessStateFixture::TearDown();
     }
 
     // The page laid out by a create-mode builder for the variant, first in

@@ -2,6 +2,7 @@
 #include "support/ProcessState.h"
 
 #include "config/ShuttleTgi.h"
+#include "config/TapvanePage.h"
 #include "config/TgiClientTestImpl.h"
 #include "config/TgiLink.h"
 #include "config/TgiTestTable.h"
@@ -38,7 +39,7 @@ TEST_F(ProcessStateTest, EveryObjectGoesBackToItsStartState)
     const Entries startOptions = OptionEntries();
     ASSERT_FALSE(startOptions.empty());
     const CoreParams startParams = TheCoreParams;
-    BasePage page;
+    TapvanePage page;  // registers itself and becomes the filter page
 
     Options().SetValue("UniqueName", "changed_");
     Options().SetValue("ProcessStateTest", "1");
@@ -47,7 +48,7 @@ TEST_F(ProcessStateTest, EveryObjectGoesBackToItsStartState)
     const OutputFileHandle file = OpenOutputFile("rtl\\vhdl\\left_over.vhd");
     ASSERT_NE(file, 0);
     PrintToOutputFile(file, "text");
-    ASSERT_TRUE(RegisterPage(&page));
+    ASSERT_EQ(PageCount(), 1);
     TheTgiClient = CreateTestTgiClient("");
     ReleaseTgiClient();  // a released link never connects again...
     TgiEndpoint = "http://127.0.0.1:9/";
@@ -55,6 +56,8 @@ TEST_F(ProcessStateTest, EveryObjectGoesBackToItsStartState)
     TgiTestTable.Types.Add("Id0");
     TgiTestTable.Values.Add("4");
     SetOptionStoreCreatedHook([](OptionStore& store) { store.SetValue("Hooked", "1"); });
+    ASSERT_EQ(TheFilterPage, &page);
+    FilterPageFirstAutoId = 3017;
     ControlEventsEnabled = true;
     ValidationPass = 2;
     ValidationErrorCount = 3;
@@ -77,6 +80,8 @@ TEST_F(ProcessStateTest, EveryObjectGoesBackToItsStartState)
     EXPECT_EQ(tgiMode.GetValue("Hooked"), "");
     ConnectTgiClient();  // ...until the reset
     EXPECT_NE(TheTgiClient, nullptr);
+    EXPECT_EQ(TheFilterPage, nullptr);
+    EXPECT_EQ(FilterPageFirstAutoId, -1);
     EXPECT_FALSE(ControlEventsEnabled);
     EXPECT_EQ(ValidationPass, 0);
     EXPECT_EQ(ValidationErrorCount, 0);

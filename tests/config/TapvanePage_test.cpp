@@ -1,10 +1,11 @@
 // The filter page's parameters without a window: defaults, loading and saving
 // through a string shuttle, and what a bad stored text gives.
 #include "config/TapvanePage.h"
+#include "framework/ExtMessageBox.h"
 #include "framework/FilterCodes.h"
 #include "framework/PageRegistry.h"
 #include "framework/ShuttleStrings.h"
-#include "widgets/ExtMessageBox.h"
+#include "support/ProcessState.h"
 
 #include <gtest/gtest.h>
 
@@ -24,10 +25,11 @@ std::string VariableText(const TapvanePage& page, const FilterParameter& p)
     return std::to_string(page.*p.number);
 }
 
-class FilterPageParams : public testing::Test {
+class FilterPageParams : public ProcessStateFixture {
 protected:
     void SetUp() override
     {
+        ProcessStateFixture::SetUp();
         previousHandler = SetMessageBoxHandler(
             [this](const wxString& text, const wxString& caption, int) {
                 messages.push_back({caption.utf8_string(), text.utf8_string()});
@@ -39,6 +41,7 @@ protected:
     {
         page.reset();
         SetMessageBoxHandler(previousHandler);
+        ProcessStateFixture::TearDown();
     }
 
     // Loads the page from a store holding these entries.

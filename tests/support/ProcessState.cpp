@@ -1,5 +1,6 @@
 #include "support/ProcessState.h"
 
+#include "config/TapvanePage.h"
 #include "config/TgiLink.h"
 #include "config/TgiTestTable.h"
 #include "framework/BasePage.h"
@@ -31,6 +32,12 @@ const Reset Resets[] = {
          ResetCoefficientReader();
      }},
     {"page registry", ClearPageRegistry},
+    // The pages themselves belong to their windows: forgotten, not deleted.
+    {"filter page",
+     [] {
+         TheFilterPage = nullptr;
+         FilterPageFirstAutoId = -1;
+     }},
     {"control events", [] { ControlEventsEnabled = false; }},
     {"validation counters",
      [] {
