@@ -26,8 +26,8 @@
 
 namespace {
 
-// Caption, system menu, close box, resizable border.
-constexpr long AboutWindowStyle = 0x20001840;
+constexpr long AboutWindowStyle = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER;
+static_assert(AboutWindowStyle == 0x20001840, "the about box's window style");
 constexpr int CloseButtonId = wxID_OK;
 
 const wxColour DialogBackground(251, 251, 253);
