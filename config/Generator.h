@@ -1,6 +1,6 @@
 #pragma once
 // The one generator object of the filter system: it writes the generated
-// files through the HDL generator's file table.
+// files through the HDL generator's file table and executes script lines.
 #include <string>
 
 class Generator {
@@ -11,6 +11,10 @@ public:
     // Creates the path's directory and writes the text as a new file; false,
     // with no partial file left, when the file cannot be created or written.
     bool WriteTextFile(const std::string& path, const std::string& text);
+
+    // Executes one script line (UTF-8): command, blank, name, "=", value
+    // (defined with the script interpreter).
+    void ExecuteScriptLine(const std::string& line);
 };
 
 extern Generator TheGenerator;

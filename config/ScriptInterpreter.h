@@ -1,0 +1,34 @@
+// The script language: SET collects page values, DIE_SIZE and PHY_MAX store
+// device entries, TO_GUI pushes the collected values into the pages, VHDL and
+// VERILOG start a generation.
+#pragma once
+#include <string>
+
+class ShuttleStrings;
+class wxString;
+
+// Every value SET has collected in this run; never emptied.
+extern ShuttleStrings ScriptShuttle;
+
+// What the commands VHDL and VERILOG run: a full generation in that language.
+// Null (the command does nothing) until the generation driver installs itself.
+using ScriptGeneration = void (*)();
+extern ScriptGeneration ScriptGenerateVhdl;
+extern ScriptGeneration ScriptGenerateVerilog;
+
+// A copy without white space (blank, tab, CR, LF, VT, FF) at either end.
+wxString TrimText(const wxString& text);
+
+// Executes a script file (internal or native path); a path that is not a
+// readable file executes nothing. The "CLI" grid is refilled afterwards.
+void RunScriptFile(const std::string& path);
+// The device table; mode 1 adds the test lines (the pages loaded, two
+// generations in each language); the "CLI" grid is refilled afterwards.
+void RunBuiltinScript(int mode);
+// Command callbacks: the built-in script in mode 1 and in mode 2.
+void ExecuteScript1();
+void ExecuteScript2();
+// The script file named by option Script, when it is given.
+void RunScriptOption();
+// Asks for a script file and runs it.
+void ScriptFromFile();
