@@ -1,17 +1,102 @@
-// The filter page module's hook.
+// The filter page module's hook and callbacks.
 #include "config/FilterPageHook.h"
 
-#include "config/TapvanePage.h"
+#include "config/FilterValidation.h"
+#include "config/TapvaneExtPage.h"
 #include "framework/CommandLine.h"
+#include "widgets/ExtMessageBox.h"
 #include "framework/MainWindow.h"
+#include "framework/OptionStore.h"
+#include "framework/ValidationMark.h"
+
+#include <wx/bookctrl.h>
+
+AcceptedOkAction OnOkAccepted = nullptr;
+
+namespace {
+
+bool CoefficientsValid()
+{
+    return true;
+}
+
+// Shows the coefficient page ("Coefficient Entry"), the notebook's second.
+void SelectCoefficientPage()
+{
+    if (!TheFilterPage)
+        return;
+    if (auto* notebook = dynamic_cast<wxBookCtrlBase*>(TheFilterPage->GetParent()))
+        if (notebook->GetPageCount() > 1)
+            notebook->SetSelection(1);
+}
+
+}  // namespace
+
+void CreateFilterPage(MainWindow* frame)
+{
+    // The notebook owns the page once its layout has made its window.
+    auto* page = new TapvaneExtPage;
+    // The option store's page comes next in the registry, before any later page.
+    CommandLine::Get();
+    ApplyDieOption();
+    ApplyFamilyOption();
+    if (frame && frame->Builder)
+        page->CreateControls(*frame->Builder);
+}
+
+bool ValidateOnOk(MainWindow*)
+{
+    bool failing = false;
+    if (TheFilterPage) {
+        RunValidationPasses(*TheFilterPage);
+        failing = ValidationErrorCount != 0;
+    }
+    if (!failing)
+        failing = !CoefficientsValid();
+    if (failing) {
+        // One message only: when it is the coefficients', show them.
+        if (ValidationErrorCount == 1 && !CoefficientsValid())
+            SelectCoefficientPage();
+        ShowValidationWarning();
+        return false;
+    }
+    if (OnOkAccepted)
+        OnOkAccepted();
+    return true;
+}
+
+void EnterLumdraMode()
+{
+    if (MainFrame) {
+        MainFrame->RemoveNotebookPage(2);
+        MainFrame->RemoveMenuBar();
+    }
+    if (Options().GetValue("Die").empty())
+        Options().SetValue("Die", "BRX2000D");
+    ValidateFilterPage();
+}
 
 void FilterPageHook(MainWindow* frame, int phase)
 {
-    if (phase != PhaseCreatePages || !frame || !frame->Builder)
+    if (!frame)
         return;
-    // The notebook owns the page once its layout has made its window.
-    auto* page = new TapvanePage;
-    // The option store's page comes next in the registry, before any later page.
-    CommandLine::Get();
-    page->CreateControls(*frame->Builder);
+    switch (phase) {
+    case PhaseTestMenu:
+        frame->AddCommand("Do: Change GUI", RebuildForFilterType);
+        frame->AddCommand("Do: Set Lumdra Mode", EnterLumdraMode);
+        break;
+    case PhaseCreatePages:
+        CreateFilterPage(frame);
+        break;
+    case PhaseModeSetup:
+        ApplyDieOption();
+        ApplyFamilyOption();
+        frame->OkHook = ValidateOnOk;
+        ValidateFilterPage();
+        if (!IsGeneratorMode() && HasTgiUrl())
+            EnterLumdraMode();
+        break;
+    default:
+        break;
+    }
 }

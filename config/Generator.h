@@ -12,8 +12,9 @@ public:
     // with no partial file left, when the file cannot be created or written.
     bool WriteTextFile(const std::string& path, const std::string& text);
 
-    // Executes one script line (UTF-8): command, blank, name, "=", value
-    // (defined with the script interpreter).
+    // Executes one script line: command, blank, name, "=", value (defined with
+    // the script interpreter). The bytes are read as UTF-8, or as Latin-1 when
+    // they are not UTF-8.
     void ExecuteScriptLine(const std::string& line);
 };
 

@@ -3,6 +3,7 @@
 #include "config/ScriptInterpreter.h"
 
 #include "config/DeviceTable.h"
+#include "config/FilterValidation.h"
 #include "config/Generator.h"
 #include "framework/BasePage.h"
 #include "framework/CommandLine.h"
@@ -52,8 +53,9 @@ void RunGeneration(ScriptGeneration generation)
 }
 
 // Every page takes the collected values (each parameter not named takes its
-// default), the controls show them without reading them back, and the
-// window is drawn again at once.
+// default), the controls show them without reading them back, the filter page
+// is validated once (its layout following a new filter type at once), and the
+// window is drawn again.
 void LoadPagesFromScript()
 {
     ScriptShuttle.Loading = true;
@@ -62,6 +64,7 @@ void LoadPagesFromScript()
     const bool eventsWereEnabled = ControlEventsEnabled;
     ControlEventsEnabled = false;
     RebuildAllPages();
+    ValidateFilterPage();
     ControlEventsEnabled = eventsWereEnabled;
     if (wxWindow* top = wxTheApp ? wxTheApp->GetTopWindow() : nullptr) {
         top->Refresh(true);
@@ -136,10 +139,8 @@ void RunScriptFile(const std::string& path)
         // CR LF ends read as LF, as a text-mode read gives them.
         if (length > 0 && end < content.size() && content[end - 1] == '\r')
             --length;
-        if (length > 0) {
-            // Each line on its own: UTF-8 where it is, Latin-1 otherwise.
-            TheGenerator.ExecuteScriptLine(ToUtf8(ToWxString(content.substr(start, length))));
-        }
+        if (length > 0)
+            TheGenerator.ExecuteScriptLine(content.substr(start, length));
         start = end + 1;
     }
     RefillOptionGrid();

@@ -19,8 +19,9 @@ extern ScriptGeneration ScriptGenerateVerilog;
 // A copy without white space (blank, tab, CR, LF, VT, FF) at either end.
 wxString TrimText(const wxString& text);
 
-// Executes a script file (internal or native path); a path that is not a
-// readable file executes nothing. The "CLI" grid is refilled afterwards.
+// Executes a script file (internal or native path), line by line, each line
+// read as UTF-8 or, failing that, as Latin-1; a path that is not a readable
+// file executes nothing. The "CLI" grid is refilled afterwards.
 void RunScriptFile(const std::string& path);
 // The device table; mode 1 adds the test lines (the pages loaded, two
 // generations in each language); the "CLI" grid is refilled afterwards.

@@ -11,6 +11,12 @@
 
 bool ControlEventsEnabled = false;
 
+namespace {
+int controlChangeDepth = 0;
+}  // namespace
+
+bool HandlingControlChange() { return controlChangeDepth > 0; }
+
 wxIMPLEMENT_DYNAMIC_CLASS(BasePage, wxPanel);
 
 wxBEGIN_EVENT_TABLE(BasePage, wxPanel)
@@ -39,6 +45,10 @@ void BasePage::OnControlChanged(wxCommandEvent& event)
     if (!ControlEventsEnabled)
         return;
     const int id = event.GetId();
+    struct ChangeScope {
+        ChangeScope() { ++controlChangeDepth; }
+        ~ChangeScope() { --controlChangeDepth; }
+    } scope;
     ControlBuilder builder(this, BuilderRead);
     BuildControl(builder, id);
     RunValidationPasses(*this);

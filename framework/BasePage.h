@@ -45,5 +45,10 @@ private:
     wxDECLARE_EVENT_TABLE();
 };
 
+// True while a page reads back and validates a control that reported a
+// change: work that would destroy that control must wait until the handler
+// has returned.
+bool HandlingControlChange();
+
 // Runs the page's checks three times: clear, set, show.
 void RunValidationPasses(BasePage& page);

@@ -1,0 +1,378 @@
+// The filter page's checks, its rebuild for a new filter type, the check on
+// "OK" and hosted mode, on real windows.
+#include "app/TheFrame.h"
+#include "config/DeviceTable.h"
+#include "config/FilterPageHook.h"
+#include "config/FilterValidation.h"
+#include "config/Generator.h"
+#include "config/ScriptInterpreter.h"
+#include "config/TapvaneExtPage.h"
+#include "framework/CommandLine.h"
+#include "widgets/ExtMessageBox.h"
+#include "framework/OptionStore.h"
+#include "framework/PageRegistry.h"
+#include "framework/ShuttleStrings.h"
+#include "framework/ValidationMark.h"
+#include "widgets/ExtNotebook.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/app.h>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/menu.h>
+#include <wx/textctrl.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+const ModuleHook filterHooks[] = {FilterPageHook, CommandLine::ModuleHook};
+
+class FilterPageTest : public ::testing::Test {
+protected:
+    void TearDown() override
+    {
+        delete frame;
+        TheFrame::OverrideHooks(nullptr, 0);
+        SetMessageBoxHandler(nullptr);
+        OnOkAccepted = nullptr;
+        ResetOptions({"Tapvane"});
+        ScriptShuttle.Names.Clear();
+        ScriptShuttle.Types.Clear();
+        ScriptShuttle.Values.Clear();
+        DieCode = FamilyCode = 0;
+    }
+
+    static void ResetOptions(const std::vector<std::string>& args)
+    {
+        Options().Clear();
+        Options().ParseArguments(args);
+    }
+
+    // The window with the filter page and the option store's page, up to
+    // phase 6 (device options, OK hook, first validation, hosted mode).
+    void Open(const std::vector<std::string>& args = {"Tapvane"}, bool show = false)
+    {
+        ResetOptions(args);
+        ExecuteScript2();
+        TheFrame::OverrideHooks(filterHooks, 2);
+        frame = new TheFrame("Tapvane", wxPoint(50, 50), wxSize(640, 580));
+        frame->RunPhase(PhaseModeSetup);
+        if (show)
+            frame->Show();
+        page = dynamic_cast<TapvaneExtPage*>(TheFilterPage);
+        ASSERT_NE(page, nullptr);
+    }
+
+    // The filter page for a filter type, validated once (rebuilt for it).
+    void Select(int filterType)
+    {
+        page->CFG_ARCH = filterType;
+        ValidateFilterPage();
+        ASSERT_EQ(page->LayoutVariant, filterType);
+    }
+
+    ValidationMark* MarkOf(int id) const
+    {
+        return dynamic_cast<ValidationMark*>(page->FindWindow(id + 999));
+    }
+    // What the mark beside the control shows; "absent" when it has none.
+    std::string Shown(int id) const
+    {
+        const ValidationMark* mark = MarkOf(id);
+        return mark ? std::string(mark->GetShownMessage().utf8_str()) : "absent";
+    }
+    bool Enabled(int id) const
+    {
+        wxWindow* control = page->FindWindow(id);
+        return control && control->IsEnabled();
+    }
+
+    TheFrame* frame = nullptr;
+    TapvaneExtPage* page = nullptr;
+};
+
+TEST_F(FilterPageTest, FoldedWithinCapacityAndFrequencyRatio)
+{
+    Open();
+    Select(2);
+    page->SAMPLE_RATE = 3000000;
+    page->CLOCK_RATE = 120000000;
+    page->TAPS = 16;
+    ValidateFilterPage();
+    for (int id : {2203, 2204, 2210})
+        EXPECT_EQ(Shown(id), "") << id;
+
+    page->CLOCK_RATE = 5000000;
+    ValidateFilterPage();
+    for (int id : {2203, 2204})
+        EXPECT_EQ(Shown(id),
+                  "Folded filter type requires clock freqeuncy at least double sample frequency");
+    EXPECT_EQ(Shown(2210), "");
+}
+
+TEST_F(FilterPageTest, EnumeratedCapacityOnAnUnnamedDevice)
+{
+    Open();
+    Select(1);
+    page->COEF_SYMM = 0;
+    page->TAPS = 73;
+    ValidateFilterPage();
+    for (int id : {2210, 2226, 2209})
+        EXPECT_EQ(Shown(id), "Number of taps exceeds 72 in not-symmetric mode on This Device") << id;
+    EXPECT_EQ(ValidationErrorCount, 3);
+
+    page->TAPS = 145;
+    ValidateFilterPage();
+    EXPECT_EQ(Shown(2210), "Number of taps exceeds 144 on This Device");
+    EXPECT_EQ(Shown(2226), "Number of taps exceeds 144 on This Device");
+    EXPECT_EQ(Shown(2209), "Number of taps exceeds 72 in not-symmetric mode on This Device");
+
+    page->TAPS = 1500;  // the range check comes before the enumerated limit
+    ValidateFilterPage();
+    EXPECT_EQ(Shown(2210), "'Number of Taps' must be between 2 and 1024");
+}
+
+TEST_F(FilterPageTest, EnumeratedUnsignedAntiSymmetric)
+{
+    Open();
+    Select(1);
+    page->COEF_UNSIGN = true;
+    page->COEF_SYMM = 2;
+    ValidateFilterPage();
+    const std::string message = "Unsigned coefficients aren\xe2\x80\x99t compatible with Anti-symmetric filter";
+    EXPECT_EQ(Shown(2212), message);
+    EXPECT_EQ(Shown(2209), message);
+}
+
+TEST_F(FilterPageTest, DecimatedOnA64BlockDevice)
+{
+    Open({"Tapvane", "-Die", "BRX2000D", "-FamilyInteger", "12"});
+    EXPECT_EQ(CurrentMathBlocks(), 64);
+    page->COEF_RAM = page->DATA_RAM = true;
+    page->M = 2;
+    page->TAPS = 200;
+    Select(4);
+    EXPECT_EQ(Shown(2210), "Number of taps exceeds 126 (63 x 2) on BRX2000D");
+    EXPECT_EQ(Shown(2206), "Number of taps exceeds 126 (63 x 2) on BRX2000D");
+    EXPECT_FALSE(page->COEF_RAM);
+    EXPECT_FALSE(page->DATA_RAM);
+    for (int id : {2214, 2220}) {
+        auto* box = dynamic_cast<wxCheckBox*>(page->FindWindow(id));
+        ASSERT_NE(box, nullptr) << id;
+        EXPECT_FALSE(box->GetValue()) << id;
+        EXPECT_FALSE(box->IsEnabled()) << id;
+    }
+    EXPECT_EQ(Shown(2226), "absent");  // Die given: no "Die Size :"
+    EXPECT_EQ(Shown(2224), "absent");  // FamilyInteger given
+
+    page->M = 4;
+    page->TAPS = 200;
+    ValidateFilterPage();
+    EXPECT_EQ(Shown(2210), "");
+    EXPECT_TRUE(Enabled(2214));
+    EXPECT_TRUE(Enabled(2220));
+}
+
+TEST_F(FilterPageTest, InterpolatedWithoutFactorSkipsTheDivisionCheck)
+{
+    Open();
+    page->L = 0;
+    page->TAPS = 16;
+    page->DATA_RAM = true;
+    Select(3);
+    EXPECT_EQ(Shown(2205), "'Interpolation Factor' must be between 2 and 512");
+    EXPECT_EQ(Shown(2210), "Number of taps exceeds 0 (72 x 0) on This Device");
+    EXPECT_FALSE(page->DATA_RAM);
+    EXPECT_FALSE(Enabled(2214));
+
+    page->L = 3;
+    page->TAPS = 16;
+    ValidateFilterPage();
+    EXPECT_EQ(Shown(2205), "Interpolation Factor must divide Number of Taps");
+    EXPECT_TRUE(Enabled(2214));
+}
+
+TEST_F(FilterPageTest, NoFilterTypeMarksTheChoiceOnly)
+{
+    Open();
+    page->CLOCK_RATE = 1;  // its control is not on layout 0
+    Select(0);
+    EXPECT_EQ(Shown(2201), "You must select a filter type");
+    EXPECT_EQ(Shown(2204), "absent");
+    EXPECT_EQ(ValidationErrorCount, 1);
+}
+
+TEST_F(FilterPageTest, CapacityProductIsExactIn64Bits)
+{
+    Open({"Tapvane", "-Die", "QLZ7"});
+    TheGenerator.ExecuteScriptLine("PHY_MAX QLZ7 = -2147483648");
+    page->SAMPLE_RATE = 3000000;
+    page->CLOCK_RATE = 120000000;
+    Select(2);
+    EXPECT_EQ(Shown(2210), "Number of taps exceeds -85899345920 (-2147483648 x 40) on QLZ7");
+}
+
+TEST_F(FilterPageTest, EnablingFollowsTypeSymmetryAndSampleId)
+{
+    Open();
+    Select(5);  // every control on one layout
+    struct Case {
+        int coefType, symmetry;
+        bool sampleId;
+    };
+    for (const Case& c : {Case{0, 0, false}, Case{1, 1, true}, Case{0, 2, true}}) {
+        page->COEF_TYPE = c.coefType;
+        page->COEF_SYMM = c.symmetry;
+        page->SAMPLEID = c.sampleId;
+        ValidateFilterPage();
+        EXPECT_EQ(Enabled(2213), c.coefType == 0);
+        EXPECT_EQ(Enabled(2202), c.symmetry == 0);
+        EXPECT_EQ(Enabled(2217), c.sampleId);
+    }
+}
+
+TEST_F(FilterPageTest, ValidationThatRebuildsCountsAsOneThatDoesNot)
+{
+    Open();
+    page->TAPS = 300;  // over 240 and over 2 x 72; also over 72 not symmetric
+    page->CFG_ARCH = 1;
+    ValidateFilterPage();  // rebuilds in its first pass
+    ASSERT_EQ(page->LayoutVariant, 1);
+    const int afterRebuild = ValidationErrorCount;
+    EXPECT_EQ(ValidationPass, 2);
+    ValidateFilterPage();
+    EXPECT_EQ(ValidationErrorCount, afterRebuild);
+    EXPECT_EQ(afterRebuild, 6);  // 2210 three times, 2226 twice, 2209 once
+}
+
+TEST_F(FilterPageTest, ChoosingAnotherFilterTypeRebuildsAfterTheHandler)
+{
+    Open({"Tapvane"}, true);
+    Select(1);
+    auto* choice = dynamic_cast<wxChoice*>(page->FindWindow(2201));
+    ASSERT_NE(choice, nullptr);
+    choice->SetSelection(2);
+    wxCommandEvent event(wxEVT_CHOICE, 2201);
+    event.SetEventObject(choice);
+    event.SetInt(2);
+    choice->GetEventHandler()->ProcessEvent(event);
+    // Read back and validated, but the choice still stands until its
+    // handler is over.
+    EXPECT_EQ(page->CFG_ARCH, 2);
+    EXPECT_EQ(page->LayoutVariant, 1);
+    EXPECT_EQ(page->FindWindow(2201), choice);
+    choice->SetName("before the rebuild");
+    wxTheApp->ProcessPendingEvents();
+    ASSERT_NE(page->FindWindow(2201), nullptr);
+    EXPECT_EQ(page->FindWindow(2201)->GetName(), "choice");
+    EXPECT_EQ(page->LayoutVariant, 2);
+    EXPECT_NE(page->FindWindow(2203), nullptr);
+    EXPECT_TRUE(ControlEventsEnabled);
+}
+
+TEST_F(FilterPageTest, ChangeGuiRebuildsTheSameTypeAndMovesTheWidthByOne)
+{
+    Open({"Tapvane"}, true);
+    Select(1);
+    // Marked, since a new control may take the old one's address.
+    page->FindWindow(2201)->SetName("before the rebuild");
+    const wxMenuItem* item = frame->TestMenu->FindItem(frame->TestMenu->FindItem("Do: Change GUI"));
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->GetId(), 1234);
+    wxCommandEvent command(wxEVT_MENU, item->GetId());
+    frame->GetEventHandler()->ProcessEvent(command);
+    ASSERT_NE(page->FindWindow(2201), nullptr);
+    EXPECT_EQ(page->FindWindow(2201)->GetName(), "choice");
+    EXPECT_EQ(page->LayoutVariant, 1);
+    // Fitted, then one pixel off the fitted width: even grows, odd shrinks.
+    const int moved = frame->GetSize().x;
+    frame->Fit();
+    const int fitted = frame->GetSize().x;
+    EXPECT_EQ(moved, fitted % 2 == 0 ? fitted + 1 : fitted - 1);
+    EXPECT_NE(frame->TestMenu->FindItem("Do: Set Lumdra Mode"), wxNOT_FOUND);
+}
+
+TEST_F(FilterPageTest, OkClosesAndHandsOnOnlyWhenEveryCheckPasses)
+{
+    static int accepted;
+    accepted = 0;
+    std::vector<std::string> boxes;
+    SetMessageBoxHandler([&](const wxString&, const wxString& caption, int) {
+        boxes.push_back(std::string(caption.utf8_str()));
+        return 5101;
+    });
+    OnOkAccepted = [] { ++accepted; };
+    Open();
+    ASSERT_EQ(frame->OkHook, &ValidateOnOk);
+    Select(1);
+    page->TAPS = 16;
+    EXPECT_TRUE(frame->OkHook(frame));
+    EXPECT_EQ(accepted, 1);
+    EXPECT_TRUE(boxes.empty());
+
+    page->TAPS = 1;
+    EXPECT_FALSE(frame->OkHook(frame));
+    EXPECT_EQ(accepted, 1);
+    EXPECT_EQ(boxes, std::vector<std::string>{"Validation"});
+}
+
+TEST_F(FilterPageTest, ToGuiLoadsEveryPageWithoutReadingControlsBack)
+{
+    Open();
+    Select(1);
+    page->TAPS = 99;
+    page->VALID_O = false;
+    for (const char* line : {"SET TAPS = 32", "SET SAMPLE_RATE = 123456789", "SET CFG_ARCH = 2", "TO_GUI"})
+        TheGenerator.ExecuteScriptLine(line);
+    EXPECT_EQ(page->TAPS, 32);
+    EXPECT_EQ(page->SAMPLE_RATE, 123456789);  // the MHz text was not read back
+    EXPECT_TRUE(page->VALID_O);
+    EXPECT_EQ(page->CLOCK_RATE, 120000000);
+    EXPECT_EQ(page->LayoutVariant, 2);  // validated: the layout follows at once
+    EXPECT_EQ(dynamic_cast<wxTextCtrl*>(page->FindWindow(2210))->GetValue(), "32");
+    EXPECT_TRUE(ControlEventsEnabled);
+}
+
+TEST_F(FilterPageTest, DeviceAndFamilyOptions)
+{
+    Open({"Tapvane", "-Die", "QLX025", "-FamilyInteger", "24"});
+    EXPECT_EQ(DieCode, 15);
+    EXPECT_EQ(page->DIE_SIZE, 15);
+    EXPECT_EQ(FamilyCode, 19);
+
+    struct Case {
+        const char* family;
+        int code;
+    } cases[] = {{"", 12}, {"19", 19}, {"25x", 25}, {"abc", 0}, {"24", 19}};
+    for (const Case& c : cases) {
+        Options().SetValue("FamilyInteger", c.family);
+        ApplyFamilyOption();
+        EXPECT_EQ(FamilyCode, c.code) << c.family;
+    }
+    // An empty Die leaves the die code and the page alone.
+    Options().SetValue("Die", "");
+    page->DIE_SIZE = 3;
+    ApplyDieOption();
+    EXPECT_EQ(DieCode, 15);
+    EXPECT_EQ(page->DIE_SIZE, 3);
+}
+
+TEST_F(FilterPageTest, HostedModeWithoutMenusAndWithADefaultDevice)
+{
+    Open({"Tapvane", "-url", "http://127.0.0.1:9"});
+    EXPECT_EQ(frame->GetMenuBar(), nullptr);
+    EXPECT_EQ(Options().GetValue("Die"), "BRX2000D");
+    EXPECT_EQ(frame->Notebook->GetPageText(0), "Configuration");
+}
+
+TEST_F(FilterPageTest, GeneratorRunStaysOutOfHostedMode)
+{
+    Open({"Tapvane", "-url", "http://127.0.0.1:9", "-GeneratorPhase", "Generator", "-Die", "QLA050"});
+    EXPECT_NE(frame->GetMenuBar(), nullptr);
+    EXPECT_EQ(Options().GetValue("Die"), "QLA050");
+}
+
+}  // namespace
