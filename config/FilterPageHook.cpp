@@ -4,7 +4,7 @@
 #include "config/FilterValidation.h"
 #include "config/TapvaneExtPage.h"
 #include "framework/CommandLine.h"
-#include "widgets/ExtMessageBox.h"
+#include "framework/ExtMessageBox.h"
 #include "framework/MainWindow.h"
 #include "framework/OptionStore.h"
 #include "framework/ValidationMark.h"

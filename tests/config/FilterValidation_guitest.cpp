@@ -8,11 +8,12 @@
 #include "config/ScriptInterpreter.h"
 #include "config/TapvaneExtPage.h"
 #include "framework/CommandLine.h"
-#include "widgets/ExtMessageBox.h"
+#include "framework/ExtMessageBox.h"
 #include "framework/OptionStore.h"
 #include "framework/PageRegistry.h"
 #include "framework/ShuttleStrings.h"
 #include "framework/ValidationMark.h"
+#include "support/ProcessState.h"
 #include "widgets/ExtNotebook.h"
 
 #include <gtest/gtest.h>
@@ -30,22 +31,16 @@ namespace {
 
 const ModuleHook filterHooks[] = {FilterPageHook, CommandLine::ModuleHook};
 
-class FilterPageTest : public ::testing::Test {
+class FilterPageTest : public ProcessStateFixture {
 protected:
     void TearDown() override
     {
         delete frame;
         TheFrame::OverrideHooks(nullptr, 0);
-        SetMessageBoxHandler(nullptr);
-        OnOkAccepted = nullptr;
-        ResetOptions({"Tapvane"});
-        ScriptShuttle.Names.Clear();
-        ScriptShuttle.Types.Clear();
-        ScriptShuttle.Values.Clear();
-        DieCode = FamilyCode = 0;
+        ProcessStateFixture::TearDown();
     }
 
-    static void ResetOptions(const std::vector<std::string>& args)
+    static void ParseOptions(const std::vector<std::string>& args)
     {
         Options().Clear();
         Options().ParseArguments(args);
@@ -55,7 +50,7 @@ protected:
     // phase 6 (device options, OK hook, first validation, hosted mode).
     void Open(const std::vector<std::string>& args = {"Tapvane"}, bool show = false)
     {
-        ResetOptions(args);
+        ParseOptions(args);
         ExecuteScript2();
         TheFrame::OverrideHooks(filterHooks, 2);
         frame = new TheFrame("Tapvane", wxPoint(50, 50), wxSize(640, 580));

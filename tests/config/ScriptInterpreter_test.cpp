@@ -5,6 +5,7 @@
 #include "config/ScriptInterpreter.h"
 #include "framework/OptionStore.h"
 #include "framework/ShuttleStrings.h"
+#include "support/ProcessState.h"
 #include "support/TempDirectory.h"
 
 #include <gtest/gtest.h>
@@ -18,21 +19,11 @@
 
 namespace {
 
-class ScriptTest : public ::testing::Test {
+class ScriptTest : public ProcessStateFixture {
 protected:
-    void SetUp() override { Reset({"Tapvane"}); }
-    void TearDown() override
-    {
-        ScriptGenerateVhdl = nullptr;
-        ScriptGenerateVerilog = nullptr;
-        Reset({"Tapvane"});
-    }
-
+    // The option store as the program would parse these arguments.
     static void Reset(const std::vector<std::string>& args)
     {
-        ScriptShuttle.Names.Clear();
-        ScriptShuttle.Types.Clear();
-        ScriptShuttle.Values.Clear();
         Options().Clear();
         Options().ParseArguments(args);
     }
@@ -170,7 +161,7 @@ TEST_F(ScriptTest, DeviceLookupsFollowTheOptionStoreRules)
     EXPECT_EQ(CurrentMathBlocks(), 120);  // QLC025M comes before QLA025 among PHY_MAX_
     EXPECT_EQ(CurrentDieSize(), 15);
 
-    Reset({"Tapvane"});
+    ResetOptions();
     ExecuteScript2();
     EXPECT_EQ(CurrentMathBlocks(), 72);
     EXPECT_EQ(CurrentDieSize(), 0);

@@ -1,5 +1,8 @@
 #include "support/ProcessState.h"
 
+#include "config/FilterPageHook.h"
+#include "config/FilterValidation.h"
+#include "config/ScriptInterpreter.h"
 #include "config/TapvanePage.h"
 #include "config/TgiLink.h"
 #include "config/TgiTestTable.h"
@@ -7,6 +10,7 @@
 #include "framework/ExtMessageBox.h"
 #include "framework/OptionStore.h"
 #include "framework/PageRegistry.h"
+#include "framework/ShuttleStrings.h"
 #include "framework/ValidationMark.h"
 #include "hdlgen/CoefficientReader.h"
 #include "hdlgen/CoreParams.h"
@@ -38,6 +42,14 @@ const Reset Resets[] = {
          TheFilterPage = nullptr;
          FilterPageFirstAutoId = -1;
      }},
+    {"script store and generation commands",
+     [] {
+         ScriptShuttle = ShuttleStrings();
+         ScriptGenerateVhdl = nullptr;
+         ScriptGenerateVerilog = nullptr;
+     }},
+    {"die and family codes", [] { DieCode = FamilyCode = 0; }},
+    {"accepted OK action", [] { OnOkAccepted = nullptr; }},
     {"control events", [] { ControlEventsEnabled = false; }},
     {"validation counters",
      [] {
