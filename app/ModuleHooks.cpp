@@ -1,6 +1,7 @@
 #include "app/ModuleHooks.h"
 
 #include "config/FilterPageHook.h"
+#include "config/FilterParamsPage.h"
 #include "config/StartupHook.h"
 #include "config/TgiLink.h"
 #include "config/TgiTestTable.h"
@@ -17,6 +18,7 @@ namespace {
 const std::vector<ModuleHook> hooks = {
     AboutModuleHook,
     FilterPageHook,
+    CoefficientPageHook,
     StartupHook,
     TgiTestModuleHook,
     CommandLine::ModuleHook,

@@ -1,0 +1,87 @@
+// The "Coefficient Entry" page: the radix, loading and zeroing of the
+// coefficient text, its summary and the editor that holds the text the
+// generator reads; and the module hook that creates the page.
+#pragma once
+#include "framework/BasePage.h"
+
+#include <wx/arrstr.h>
+
+#include <string>
+
+class ExtEditCtrl;
+class MainWindow;
+class wxStaticText;
+
+class FilterParamsPage : public BasePage {
+public:
+    // Registers the page, makes it TheCoefficientPage and the source of the
+    // generator's coefficient text. Its window comes with the first layout.
+    FilterParamsPage();
+    ~FilterParamsPage() override;
+
+    void CreateControls(ControlBuilder& builder) override;
+    // Only the radix choice (4203): reads it and converts the text.
+    void BuildControl(ControlBuilder& builder, int id) override;
+    // The summary and its mark from the checker's counts.
+    bool Validate() override;
+    // RADIX and COEFFS (the editor's text).
+    void TransferParams(Shuttle& shuttle) override;
+
+    void InitRadix();
+    // The radix of the choice: 10, 2, 16.
+    int RadixOfChoice() const;
+    // The choice after RADIX; another value leaves it.
+    void SyncRadixChoice();
+    // Rewrites the text from TextRadix into RADIX.
+    void ConvertRadix();
+    void ComputeExpectedCounts();
+    // Puts the whole file, read as text, into the editor. An unreadable file
+    // (or one above 16 MiB) keeps the text, shows why and gives false.
+    bool LoadCoefficientFile(const std::string& path);
+    // Checks pass and, unless the coefficients are reloadable, every line too.
+    bool IsValid();
+    bool IsReloadable() const;
+    // The checker's range for the filter page's width and signedness.
+    void SetCoefficientRange(int radix);
+
+    wxArrayString RadixNames;
+    int RadixIndex = 0;
+    int TextRadix = 10;
+    int RADIX = 10;
+    ExtEditCtrl* Editor = nullptr;
+    wxStaticText* SummaryText = nullptr;
+    int ExpectedSets = 0;
+    int ExpectedTaps = 0;
+
+private:
+    void OnLoad(wxCommandEvent& event);
+    void ZeroCoefficients(wxCommandEvent& event);
+    void OnEditorChanged(wxCommandEvent& event);
+    // Replaces the editor's text and checks it.
+    void SetText(const wxString& text);
+
+    wxDECLARE_DYNAMIC_CLASS(FilterParamsPage);
+    wxDECLARE_EVENT_TABLE();
+};
+
+// The one coefficient page; null before it is made and after it is gone.
+extern FilterParamsPage* TheCoefficientPage;
+// Internal paths beside the program; CoefficientFilePath then follows the
+// file last chosen in the "Load" dialog.
+extern std::string TestCoefficientsPath;
+extern std::string CoefficientFilePath;
+// The first automatic id of the page's first layout.
+extern int CoefficientPageFirstAutoId;
+
+// The page's initial text: "coefficient_set_1" and nine "0", each line ended.
+const wxString& DefaultCoefficientPageText();
+
+// One coefficient line from one radix into another (the range of the source
+// radix decides the pattern); false, text unchanged, when it is no number.
+bool ConvertCoefficientText(wxString& text, int fromRadix, int toRadix);
+
+// The page's checks once, when the page exists (the filter page's last check).
+void ValidateCoefficientPage();
+void CreateCoefficientPage(MainWindow* frame);
+void LoadTestCoefficients();
+void CoefficientPageHook(MainWindow* frame, int phase);

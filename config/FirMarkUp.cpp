@@ -1,0 +1,211 @@
+// The coefficient checker.
+#include "config/FirMarkUp.h"
+
+#include "config/FilterParamsPage.h"
+#include "config/TapvanePage.h"
+#include "framework/RadixText.h"
+
+FirMarkUp TheFirMarkUp;
+
+namespace {
+
+const wxString SetKey = wxS("coefficient_set_");
+const int SetKeyLength = 16;
+
+// Mark-up colours of the editor's palette.
+const wxString Accepted = wxString(MarkUpCodeChar) + wxS("2");
+const wxString Faulty = wxString(MarkUpCodeChar) + wxS("3");
+
+// The generator would file such lines under the first set and start the next
+// set at this line, so the counts the text seems to give would be wrong.
+const char* const CoefficientsBeforeFirstSet =
+    "Found %i coefficients before the first coefficient set";
+
+const char* NumberExpected(int radix)
+{
+    switch (radix) {
+    case 2:
+        return "Expected a binary number or 'coefficient_set_'";
+    case 16:
+        return "Expected a base 16 number or 'coefficient_set_'";
+    default:
+        return "Expected a base 10 number or 'coefficient_set_'";
+    }
+}
+
+// The line as the marked-up copy carries it: a code character of the text
+// itself would be read as a colour code and shift every later colour.
+wxString WithoutCodeChars(const wxString& line)
+{
+    if (line.find(MarkUpCodeChar) == wxString::npos)
+        return line;
+    wxString copy = line;
+    copy.Replace(wxString(MarkUpCodeChar), wxS("?"));
+    return copy;
+}
+
+}  // namespace
+
+bool ReadCoefficientValue(const wxString& text, int radix, std::int32_t& value)
+{
+    const std::string s = text.utf8_string();
+    // A "-" before a bit pattern would pass here but the writers drop it.
+    if (radix != 10 && s.find('-') != std::string::npos)
+        return false;
+    // Radix 10 reads the number as written; bit 31 never extends a positive value.
+    return ParseRadixInteger(value, s, radix, radix == 10 ? 31 : 17);
+}
+
+wxString FirMarkUp::GetLineMessage(int line)
+{
+    if (line < 0 || static_cast<size_t>(line) >= Messages.size())
+        return wxString();
+    return Messages[line];
+}
+
+void FirMarkUp::Reset()
+{
+    Messages.clear();
+    NextSetNumber = 1;
+    FirstSetCount = -1;
+    CurrentSetCount = 0;
+    AllValid = true;
+    setLineSeen_ = false;
+    lastValid_ = false;
+}
+
+wxString FirMarkUp::MarkUpText(int pass, const wxString& text)
+{
+    if (pass == 0)
+        return wxString();
+    FilterPage = TheFilterPage;
+    CoefficientPage = TheCoefficientPage;
+    if (!FilterPage || !CoefficientPage)
+        return wxString();
+    CoefficientPage->SetCoefficientRange(CoefficientPage->RADIX);
+    const int radix = CoefficientPage->RADIX;
+    if (lastValid_ && radix == lastRadix_ && MinValue == lastMin_ && MaxValue == lastMax_ &&
+        text == lastText_)
+        return lastResult_;
+
+    Reset();
+    wxString result;
+    result.reserve(text.length() + text.length() / 2 + 16);
+    const size_t length = text.length();
+    size_t start = 0;
+    // Every piece between line feeds is a line, the empty one after a final
+    // line feed included; an empty text has none.
+    while (length > 0 && start <= length) {
+        size_t end = text.find(wxS('\n'), start);
+        if (end == wxString::npos)
+            end = length;
+        Line = text.substr(start, end - start);
+        Message.clear();
+        ErrorColumn = 0;
+        CheckLine();
+        const wxString shown = WithoutCodeChars(Line);
+        if (Message.empty()) {
+            result += Accepted;
+            result += shown;
+        } else if (ErrorColumn > 0) {
+            result += Accepted;
+            result += shown.substr(0, ErrorColumn);
+            result += Faulty;
+            result += shown.substr(ErrorColumn);
+        } else {
+            result += Faulty;
+            result += shown;
+        }
+        result += wxS('\n');
+        if (!Message.empty())
+            AllValid = false;
+        Messages.push_back(Message);
+        start = end + 1;
+    }
+    Message.clear();
+    CheckEnd();
+    result += Message;
+    if (!Message.empty())
+        AllValid = false;
+    Messages.push_back(Message);
+
+    lastValid_ = true;
+    lastText_ = text;
+    lastResult_ = result;
+    lastRadix_ = radix;
+    lastMin_ = MinValue;
+    lastMax_ = MaxValue;
+    return result;
+}
+
+void FirMarkUp::CheckLine()
+{
+    if (Line.empty())
+        return;
+    if (Line.StartsWith(SetKey))
+        CheckSetLine();
+    else
+        CheckCoefficientLine();
+}
+
+void FirMarkUp::CheckSetLine()
+{
+    ErrorColumn = SetKeyLength;
+    std::int32_t number = 0;
+    if (ParseRadixInteger(number, Line.substr(SetKeyLength).utf8_string(), 10, 31)) {
+        if (number != NextSetNumber)
+            Message = wxString::Format("Expected set %d", NextSetNumber);
+        ++NextSetNumber;
+    } else {
+        Message = wxS("Bad number for coefficient set");
+    }
+    if (!setLineSeen_ && CurrentSetCount > 0 && Message.empty()) {
+        ErrorColumn = 0;
+        Message = wxString::Format(CoefficientsBeforeFirstSet, CurrentSetCount);
+    }
+    setLineSeen_ = true;
+    if (FirstSetCount > CurrentSetCount && Message.empty()) {
+        ErrorColumn = 0;
+        Message = wxString::Format("Too few coefficients in previous set, found %i, first set had %i",
+                                   CurrentSetCount, FirstSetCount);
+    }
+    if (NextSetNumber == 3)
+        FirstSetCount = CurrentSetCount;
+    CurrentSetCount = 0;
+}
+
+void FirMarkUp::CheckCoefficientLine()
+{
+    std::int32_t value = 0;
+    if (!ParseLineValue(value)) {
+        Message = NumberExpected(CoefficientPage ? CoefficientPage->RADIX : 10);
+        return;
+    }
+    if (value < MinValue) {
+        Message = wxString::Format("coefficient must be greater than or equal to %i", MinValue);
+        return;
+    }
+    if (value > MaxValue) {
+        Message = wxString::Format("coefficient must be less than %i", MaxValue + 1);
+        return;
+    }
+    ++CurrentSetCount;
+    if (FirstSetCount != -1 && CurrentSetCount > FirstSetCount)
+        Message = wxString::Format("%i coefficients in this set, but first set had %i",
+                                   CurrentSetCount, FirstSetCount);
+}
+
+bool FirMarkUp::ParseLineValue(std::int32_t& value) const
+{
+    const int radix = CoefficientPage ? CoefficientPage->RADIX : 10;
+    return ReadCoefficientValue(Line.substr(ErrorColumn), radix, value);
+}
+
+void FirMarkUp::CheckEnd()
+{
+    if (CurrentSetCount < FirstSetCount)
+        Message = wxString::Format("%i coefficients in this set, but first set had %i",
+                                   CurrentSetCount, FirstSetCount);
+    if (FirstSetCount == -1)
+        FirstSetCount = CurrentSetCount;
+}
