@@ -39,6 +39,8 @@ enum {
     SummaryTextId = 4204,
     EditorId = 4206,
     EditorStyle = 32,
+    EditorInitialWidth = 250,
+    EditorInitialHeight = 200,
 };
 
 // Limits of the expected shape: the core holds at most these.
@@ -203,8 +205,11 @@ void FilterParamsPage::CreateControls(ControlBuilder& builder)
     builder.EndSizer();
 
     if (create) {
-        Editor = new ExtEditCtrl(builder.GetParent(), EditorId, wxDefaultPosition, wxDefaultSize,
-                                 EditorStyle, wxDefaultValidator, wxS("SplitList"));
+        // Not the default size: GTK cannot fit the list's scroll bar into the
+        // tiny window that would be until the sizer lays the page out.
+        Editor = new ExtEditCtrl(builder.GetParent(), EditorId, wxDefaultPosition,
+                                 wxSize(EditorInitialWidth, EditorInitialHeight), EditorStyle,
+                                 wxDefaultValidator, wxS("SplitList"));
         Editor->MarkUpProvider = &TheFirMarkUp;
         Editor->Text = DefaultCoefficientPageText();
         builder.SetNextProportion(1).AddWindow(Editor, wxEXPAND | wxALL);
