@@ -33,22 +33,43 @@ const char* NumberExpected(int radix)
     }
 }
 
-// The line as the marked-up copy carries it: a code character of the text
-// itself would be read as a colour code and shift every later colour.
-wxString WithoutCodeChars(const wxString& line)
+// Appends part of a line to the marked-up copy. A code character of the
+// text itself would be read as a colour code and shift every later colour:
+// the copy carries another character in its place.
+void AppendShown(wxString& result, const wxString& line, size_t from, size_t count = wxString::npos)
 {
-    if (line.find(MarkUpCodeChar) == wxString::npos)
-        return line;
-    wxString copy = line;
-    copy.Replace(wxString(MarkUpCodeChar), wxS("?"));
-    return copy;
+    const size_t start = result.length();
+    result.append(line, from, count);
+    for (size_t i = start; i < result.length(); ++i)
+        if (result[i] == MarkUpCodeChar)
+            result[i] = wxS('?');
+}
+
+// The text as UTF-8, built in place for the usual all-ASCII line.
+void ToUtf8(const wxString& text, size_t from, std::string& out)
+{
+    out.clear();
+    for (size_t i = from; i < text.length(); ++i) {
+        const wxChar c = text[i];
+        if (c >= 0x80) {
+            out = text.substr(from).utf8_string();
+            return;
+        }
+        out.push_back(static_cast<char>(c));
+    }
 }
 
 }  // namespace
 
 bool ReadCoefficientValue(const wxString& text, int radix, std::int32_t& value)
 {
-    const std::string s = text.utf8_string();
+    return ReadCoefficientValue(text, 0, radix, value);
+}
+
+bool ReadCoefficientValue(const wxString& text, size_t from, int radix, std::int32_t& value)
+{
+    thread_local std::string s;
+    ToUtf8(text, from, s);
     // A "-" before a bit pattern would pass here but the writers drop it.
     if (radix != 10 && s.find('-') != std::string::npos)
         return false;
@@ -89,9 +110,13 @@ wxString FirMarkUp::MarkUpText(int pass, const wxString& text)
         return lastResult_;
 
     Reset();
-    wxString result;
-    result.reserve(text.length() + text.length() / 2 + 16);
     const size_t length = text.length();
+    size_t lineCount = length > 0 ? 1 : 0;
+    for (const wxChar c : text)
+        lineCount += c == wxS('\n');
+    Messages.reserve(lineCount + 1);
+    wxString result;
+    result.reserve(length + 3 * lineCount + 16);
     size_t start = 0;
     // Every piece between line feeds is a line, the empty one after a final
     // line feed included; an empty text has none.
@@ -99,22 +124,21 @@ wxString FirMarkUp::MarkUpText(int pass, const wxString& text)
         size_t end = text.find(wxS('\n'), start);
         if (end == wxString::npos)
             end = length;
-        Line = text.substr(start, end - start);
+        Line.assign(text, start, end - start);
         Message.clear();
         ErrorColumn = 0;
         CheckLine();
-        const wxString shown = WithoutCodeChars(Line);
         if (Message.empty()) {
             result += Accepted;
-            result += shown;
+            AppendShown(result, Line, 0);
         } else if (ErrorColumn > 0) {
             result += Accepted;
-            result += shown.substr(0, ErrorColumn);
+            AppendShown(result, Line, 0, ErrorColumn);
             result += Faulty;
-            result += shown.substr(ErrorColumn);
+            AppendShown(result, Line, ErrorColumn);
         } else {
             result += Faulty;
-            result += shown;
+            AppendShown(result, Line, 0);
         }
         result += wxS('\n');
         if (!Message.empty())
@@ -152,7 +176,9 @@ void FirMarkUp::CheckSetLine()
 {
     ErrorColumn = SetKeyLength;
     std::int32_t number = 0;
-    if (ParseRadixInteger(number, Line.substr(SetKeyLength).utf8_string(), 10, 31)) {
+    thread_local std::string digits;
+    ToUtf8(Line, SetKeyLength, digits);
+    if (ParseRadixInteger(number, digits, 10, 31)) {
         if (number != NextSetNumber)
             Message = wxString::Format("Expected set %d", NextSetNumber);
         ++NextSetNumber;
@@ -198,7 +224,7 @@ void FirMarkUp::CheckCoefficientLine()
 bool FirMarkUp::ParseLineValue(std::int32_t& value) const
 {
     const int radix = CoefficientPage ? CoefficientPage->RADIX : 10;
-    return ReadCoefficientValue(Line.substr(ErrorColumn), radix, value);
+    return ReadCoefficientValue(Line, ErrorColumn, radix, value);
 }
 
 void FirMarkUp::CheckEnd()

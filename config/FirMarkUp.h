@@ -4,10 +4,10 @@
 #pragma once
 #include "framework/MarkUp.h"
 
-#include <wx/arrstr.h>
 #include <wx/string.h>
 
 #include <cstdint>
+#include <vector>
 
 class FilterParamsPage;
 class TapvanePage;
@@ -31,7 +31,7 @@ public:
     // The end-of-text check: the last set as long as the first.
     void CheckEnd();
 
-    wxArrayString Messages;
+    std::vector<wxString> Messages;
     TapvanePage* FilterPage = nullptr;
     FilterParamsPage* CoefficientPage = nullptr;
     int ErrorColumn = 0;
@@ -69,3 +69,5 @@ extern FirMarkUp TheFirMarkUp;
 // conversion share: radix 10 without sign extension, radix 2 and 16 extended
 // from bit 17 and never with a "-".
 bool ReadCoefficientValue(const wxString& text, int radix, std::int32_t& value);
+// The same from column `from` of the text.
+bool ReadCoefficientValue(const wxString& text, size_t from, int radix, std::int32_t& value);

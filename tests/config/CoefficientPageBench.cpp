@@ -1,0 +1,122 @@
+// One keystroke on the coefficient page, end to end: the editor's edit, the
+// checker's run, the change command and the page's three validation passes,
+// with the largest text the page expects. Prints figures; never fails on a time.
+//   CoefficientPageBench [sets [lines-per-set [repeats]]]   (default 16 1024 200)
+#include "config/FilterParamsPage.h"
+#include "config/FirMarkUp.h"
+#include "config/TapvanePage.h"
+#include "framework/ControlBuilder.h"
+#include "widgets/ExtEditCtrl.h"
+#include "widgets/ProgramBitmaps.h"
+
+#include <wx/app.h>
+#include <wx/frame.h>
+#include <wx/init.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double MillisecondsPer(int repeats, const std::function<void(int)>& step)
+{
+    const auto start = Clock::now();
+    for (int i = 0; i < repeats; ++i)
+        step(i);
+    const std::chrono::duration<double, std::milli> elapsed = Clock::now() - start;
+    return elapsed.count() / repeats;
+}
+
+void Key(ExtEditCtrl* editor, int code)
+{
+    wxKeyEvent key(wxEVT_CHAR);
+    key.m_keyCode = code;
+    key.m_uniChar = code < 256 ? code : 0;
+    key.SetEventObject(editor);
+    editor->ProcessWindowEvent(key);
+}
+
+class BenchApp : public wxApp {
+public:
+    bool OnInit() override { return true; }
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const int sets = argc > 1 ? std::max(1, std::atoi(argv[1])) : 16;
+    const int perSet = argc > 2 ? std::max(1, std::atoi(argv[2])) : 1024;
+    const int repeats = argc > 3 ? std::max(1, std::atoi(argv[3])) : 200;
+
+    wxApp::SetInstance(new BenchApp);
+    if (!wxEntryStart(argc, argv)) {
+        std::fprintf(stderr, "cannot start wxWidgets: is there a display?\n");
+        return 2;
+    }
+    wxTheApp->CallOnInit();
+    LoadProgramBitmaps();
+    ControlEventsEnabled = true;
+    auto* filter = new TapvanePage;
+    filter->COEF_SETS = sets;
+    filter->TAPS = perSet;
+    filter->COEF_WIDTH = 18;
+    {
+        auto* frame = new wxFrame(nullptr, wxID_ANY, wxS("bench"), wxPoint(0, 0), wxSize(640, 700));
+        ControlBuilder builder(frame, BuilderCreate);
+        builder.AddNotebook();
+        auto* page = new FilterParamsPage;
+        page->CreateControls(builder);
+        builder.EndNotebook();
+        frame->Layout();
+        frame->Show();
+        for (int i = 0; i < 20 && !page->Editor->IsShownOnScreen(); ++i)
+            wxTheApp->Yield(true);
+        ExtEditCtrl* editor = page->Editor;
+
+        wxString text;
+        for (int s = 1; s <= sets; ++s) {
+            text << wxS("coefficient_set_") << s << wxS("\n");
+            for (int i = 0; i < perSet; ++i)
+                text << ((i * 7919) % 65536 - 32768) << wxS("\n");
+        }
+        const auto loadStart = Clock::now();
+        editor->Text = text;
+        editor->TextChanged();
+        RunValidationPasses(*page);
+        const std::chrono::duration<double, std::milli> load = Clock::now() - loadStart;
+
+        // Type at the end of a line in the middle of the text: every keystroke
+        // changes the text, so the checker really runs once per keystroke.
+        const int middle = editor->GetLineCount() / 2;
+        editor->SetCaretPos(editor->LineEndPos(middle));
+        const double typing = MillisecondsPer(repeats, [&](int i) { Key(editor, '0' + i % 10); });
+        const double deleting = MillisecondsPer(repeats, [&](int) { Key(editor, WXK_BACK); });
+        const double checking = MillisecondsPer(repeats, [&](int i) {
+            // A different text each time, so no run is skipped.
+            TheFirMarkUp.MarkUpText(1, i % 2 ? text : text + wxS("0\n"));
+        });
+        const double passes = MillisecondsPer(repeats, [&](int) { RunValidationPasses(*page); });
+
+        std::printf("coefficient page benchmark: %d sets of %d lines, %d lines, %zu characters, %d repeats\n",
+                    sets, perSet, editor->GetLineCount(), editor->Text.length(), repeats);
+        std::printf("  load (text, check, passes)       %8.3f ms\n", load.count());
+        std::printf("  keystroke end to end: type       %8.3f ms\n", typing);
+        std::printf("  keystroke end to end: backspace  %8.3f ms\n", deleting);
+        std::printf("  one checker run                  %8.3f ms\n", checking);
+        std::printf("  three validation passes          %8.3f ms\n", passes);
+        std::printf("  all lines valid afterwards: %s\n", TheFirMarkUp.AllValid ? "yes" : "no");
+        std::printf("  target: under 5 ms per keystroke\n");
+        frame->Destroy();
+        wxTheApp->ProcessIdle();
+    }
+    delete filter;
+    wxTheApp->OnExit();
+    wxEntryCleanup();
+    return 0;
+}
