@@ -13,6 +13,7 @@
 #include "hdlgen/CoefficientReader.h"
 #include "support/TempDirectory.h"
 #include "widgets/ExtEditCtrl.h"
+#include "widgets/ExtEditToolTip.h"
 #include "widgets/ExtMessageBox.h"
 #include "widgets/ExtNotebook.h"
 #include "widgets/ProgramBitmaps.h"
@@ -23,6 +24,7 @@
 #include <wx/choice.h>
 #include <wx/frame.h>
 #include <wx/stattext.h>
+#include <wx/window.h>
 
 #include <filesystem>
 #include <fstream>
@@ -117,6 +119,57 @@ TEST_F(CoefficientPageTest, FreshPageShowsTheDefaultTextWithoutMark)
     EXPECT_EQ(Summary(), "1 set with 9 coefficients");
     EXPECT_TRUE(page_->IsValid());
     EXPECT_EQ(dynamic_cast<wxChoice*>(page_->FindWindow(4203))->GetStringSelection(), "Decimal");
+}
+
+TEST_F(CoefficientPageTest, TypingAFaultyLineMarksItAndItsToolTipTellsWhy)
+{
+    ExtEditCtrl* editor = page_->Editor;
+    EditModel& model = *editor;
+    model.SetCaretPos(model.LineEndPos(0));
+    for (const char c : {'x', 'y'}) {
+        wxKeyEvent key(wxEVT_CHAR);
+        key.m_keyCode = c;
+        key.m_uniChar = c;
+        key.SetEventObject(editor);
+        editor->ProcessWindowEvent(key);
+    }
+    EXPECT_EQ(editor->GetLine(0), "coefficient_set_1xy");
+    const std::vector<ColourRun> runs = model.LineColourRuns(0);
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_EQ(runs[0].colour, 2);
+    EXPECT_EQ(runs[0].length, 16);
+    EXPECT_EQ(runs[1].colour, 3);
+    EXPECT_EQ(runs[1].start, 16);
+    EXPECT_EQ(runs[1].length, 3);
+    // The change command reached the page: its check ran on the new text.
+    EXPECT_EQ(Mark()->GetShownMessage(), ClickMessage);
+    EXPECT_EQ(Summary(), "Requires 1 set with 9 coefficients");
+
+    // A click on the line's message mark shows the message.
+    wxString shown;
+    bool modal = false;
+    auto inspect = [&] {
+        auto* tip = dynamic_cast<ExtEditToolTip*>(wxWindow::FindWindowById(ExtEditToolTip::WindowId));
+        if (!tip)
+            return;
+        modal = tip->IsModal();
+        for (wxWindow* child : tip->GetChildren())
+            if (auto* text = dynamic_cast<wxStaticText*>(child))
+                shown = text->GetLabel();
+        tip->EndModal(wxID_CANCEL);
+    };
+    // Twice deferred: the tool tip's own modal loop runs them.
+    editor->CallAfter([&] { editor->CallAfter(inspect); });
+    wxMouseEvent down(wxEVT_LEFT_DOWN);
+    down.m_x = editor->GetClientSize().x - 7;
+    down.m_y = model.LineHeight / 2;
+    down.m_leftDown = true;
+    down.SetEventObject(editor);
+    editor->ProcessWindowEvent(down);
+    wxTheApp->ProcessPendingEvents();
+    wxTheApp->ProcessPendingEvents();
+    EXPECT_TRUE(modal);
+    EXPECT_TRUE(shown.EndsWith("Bad number for coefficient set")) << shown;
 }
 
 TEST_F(CoefficientPageTest, ExpectedCountsFollowTheFilterPage)
