@@ -1,6 +1,7 @@
 // The filter page in its notebook: which controls each layout shows, ids kept
 // over rebuilds, write and read passes, range checks, and the page in the program.
 #include "app/TheFrame.h"
+#include "config/FilterParamsPage.h"
 #include "config/TapvanePage.h"
 #include "framework/CommandLine.h"
 #include "framework/ControlBuilder.h"
@@ -557,17 +558,19 @@ TEST_F(FilterPageWindow, ProgramShowsTheFilterPageFirst)
     auto* main = new TheFrame("Tapvane", wxPoint(50, 50), wxSize(640, 580));
     frame = main;
     ASSERT_NE(TheFilterPage, nullptr);
-    ASSERT_GE(main->Notebook->GetPageCount(), 2u);
+    ASSERT_GE(main->Notebook->GetPageCount(), 3u);
     EXPECT_EQ(main->Notebook->GetPage(0), TheFilterPage);
     EXPECT_EQ(main->Notebook->GetPageText(0), "Configuration");
-    EXPECT_EQ(main->Notebook->GetPageText(1), "CLI");
+    EXPECT_EQ(main->Notebook->GetPageText(1), "Coefficient Entry");
+    EXPECT_EQ(main->Notebook->GetPageText(2), "CLI");
     EXPECT_EQ(TheFilterPage->LayoutVariant, 0);
     EXPECT_EQ(TheFilterPage->GetId(), FilterPageFirstAutoId);
     EXPECT_NE(TheFilterPage->FindWindow(2222), nullptr);
     EXPECT_EQ(TheFilterPage->FindWindow(2203), nullptr);
-    ASSERT_GE(PageCount(), 2);
+    ASSERT_GE(PageCount(), 3);
     EXPECT_EQ(PageAt(0), TheFilterPage);
     EXPECT_EQ(PageAt(1), &CommandLine::Get());
+    EXPECT_EQ(PageAt(2), TheCoefficientPage);
     delete frame;
     frame = nullptr;
     EXPECT_EQ(TheFilterPage, nullptr);
