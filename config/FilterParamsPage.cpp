@@ -4,6 +4,7 @@
 #include "config/FirMarkUp.h"
 #include "config/TapvanePage.h"
 #include "framework/ControlBuilder.h"
+#include "framework/ExtMessageBox.h"
 #include "framework/FilePaths.h"
 #include "framework/FilterCodes.h"
 #include "framework/MainWindow.h"
@@ -13,7 +14,6 @@
 #include "framework/ValidationMark.h"
 #include "hdlgen/CoefficientReader.h"
 #include "widgets/ExtEditCtrl.h"
-#include "widgets/ExtMessageBox.h"
 
 #include <wx/convauto.h>
 #include <wx/filedlg.h>

@@ -3,7 +3,9 @@
 
 #include "config/FilterParamsPage.h"
 #include "config/TapvanePage.h"
-#include "framework/RadixText.h"
+#include "hdlgen/CoefficientText.h"
+
+#include <limits>
 
 FirMarkUp TheFirMarkUp;
 
@@ -20,6 +22,9 @@ const wxString Faulty = wxString(MarkUpCodeChar) + wxS("3");
 // set at this line, so the counts the text seems to give would be wrong.
 const char* const CoefficientsBeforeFirstSet =
     "Found %i coefficients before the first coefficient set";
+
+// Radix 2 and 16 texts may give a coefficient's pattern up to 18 bits wide.
+const int PatternSignBit = 17;
 
 const char* NumberExpected(int radix)
 {
@@ -68,13 +73,24 @@ bool ReadCoefficientValue(const wxString& text, int radix, std::int32_t& value)
 
 bool ReadCoefficientValue(const wxString& text, size_t from, int radix, std::int32_t& value)
 {
-    thread_local std::string s;
-    ToUtf8(text, from, s);
-    // A "-" before a bit pattern would pass here but the writers drop it.
-    if (radix != 10 && s.find('-') != std::string::npos)
+    thread_local std::string line;
+    ToUtf8(text, from, line);
+    const StrictNumber number = ReadStrictCoefficient(line, radix);
+    // Only what every array writer reads as this same number: a "-" before a
+    // bit pattern would be dropped, digits beyond a writer's limit ignored.
+    if (!number.valid || number.overflowed || !number.withinWriterLimits ||
+        (number.negative && radix != 10))
         return false;
-    // Radix 10 reads the number as written; bit 31 never extends a positive value.
-    return ParseRadixInteger(value, s, radix, radix == 10 ? 31 : 17);
+    if (number.value < std::numeric_limits<std::int32_t>::min() ||
+        number.value > std::numeric_limits<std::int32_t>::max())
+        return false;
+    std::int64_t v = number.value;
+    // A bit pattern with bit 17 set stands for a negative value; its low 18
+    // bits, all a coefficient has, stay as written. Radix 10 is read as written.
+    if (radix != 10 && v > 0 && ((v >> PatternSignBit) & 1))
+        v |= -(std::int64_t(1) << PatternSignBit);
+    value = static_cast<std::int32_t>(v);
+    return true;
 }
 
 wxString FirMarkUp::GetLineMessage(int line)
@@ -175,11 +191,11 @@ void FirMarkUp::CheckLine()
 void FirMarkUp::CheckSetLine()
 {
     ErrorColumn = SetKeyLength;
-    std::int32_t number = 0;
-    thread_local std::string digits;
-    ToUtf8(Line, SetKeyLength, digits);
-    if (ParseRadixInteger(number, digits, 10, 31)) {
-        if (number != NextSetNumber)
+    thread_local std::string line;
+    ToUtf8(Line, 0, line);
+    const StrictNumber number = ReadStrictSetLine(line).number;
+    if (number.valid && !number.overflowed) {
+        if (number.value != NextSetNumber)
             Message = wxString::Format("Expected set %d", NextSetNumber);
         ++NextSetNumber;
     } else {

@@ -2,7 +2,7 @@
 // (accepted blue, faulty red), keeps one message per line for the editor's
 // tool tip, and leaves the counts the page turns into its summary.
 #pragma once
-#include "framework/MarkUp.h"
+#include "widgets/MarkUp.h"
 
 #include <wx/string.h>
 
@@ -66,8 +66,9 @@ private:
 extern FirMarkUp TheFirMarkUp;
 
 // The one reading of a coefficient line that the checker and the radix
-// conversion share: radix 10 without sign extension, radix 2 and 16 extended
-// from bit 17 and never with a "-".
+// conversion share, through the coefficient text's strict reading: only a
+// line every array writer reads as the same number passes. Radix 10 is read
+// as written; radix 2 and 16 never take a "-" and are extended from bit 17.
 bool ReadCoefficientValue(const wxString& text, int radix, std::int32_t& value);
 // The same from column `from` of the text.
 bool ReadCoefficientValue(const wxString& text, size_t from, int radix, std::int32_t& value);

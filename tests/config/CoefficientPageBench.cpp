@@ -94,7 +94,7 @@ int main(int argc, char** argv)
         // Type at the end of a line in the middle of the text: every keystroke
         // changes the text, so the checker really runs once per keystroke.
         const int middle = editor->GetLineCount() / 2;
-        editor->SetCaretPos(editor->LineEndPos(middle));
+        editor->Model().SetCaretPos(editor->Model().LineEndPos(middle));
         const double typing = MillisecondsPer(repeats, [&](int i) { Key(editor, '0' + i % 10); });
         const double deleting = MillisecondsPer(repeats, [&](int) { Key(editor, WXK_BACK); });
         const double checking = MillisecondsPer(repeats, [&](int i) {

@@ -11,10 +11,11 @@
 #include "framework/ShuttleStrings.h"
 #include "framework/ValidationMark.h"
 #include "hdlgen/CoefficientReader.h"
+#include "support/ProcessState.h"
 #include "support/TempDirectory.h"
 #include "widgets/ExtEditCtrl.h"
 #include "widgets/ExtEditToolTip.h"
-#include "widgets/ExtMessageBox.h"
+#include "framework/ExtMessageBox.h"
 #include "widgets/ExtNotebook.h"
 #include "widgets/ProgramBitmaps.h"
 
@@ -35,10 +36,11 @@ namespace {
 
 const char* const ClickMessage = "Click on the warning icon(s) on the right to see errors.";
 
-class CoefficientPageTest : public testing::Test {
+class CoefficientPageTest : public ProcessStateFixture {
 protected:
     void SetUp() override
     {
+        ProcessStateFixture::SetUp();
         if (!ExclamationMarkBitmap.IsOk())
             LoadProgramBitmaps();
         ControlEventsEnabled = true;
@@ -63,8 +65,7 @@ protected:
         frame_->Destroy();
         wxTheApp->ProcessIdle();
         delete filter_;
-        ControlEventsEnabled = false;
-        SetMessageBoxHandler(nullptr);
+        ProcessStateFixture::TearDown();
     }
 
     ValidationMark* Mark() { return dynamic_cast<ValidationMark*>(page_->FindWindow(5203)); }
@@ -124,7 +125,7 @@ TEST_F(CoefficientPageTest, FreshPageShowsTheDefaultTextWithoutMark)
 TEST_F(CoefficientPageTest, TypingAFaultyLineMarksItAndItsToolTipTellsWhy)
 {
     ExtEditCtrl* editor = page_->Editor;
-    EditModel& model = *editor;
+    EditModel& model = editor->Model();
     model.SetCaretPos(model.LineEndPos(0));
     for (const char c : {'x', 'y'}) {
         wxKeyEvent key(wxEVT_CHAR);
@@ -390,7 +391,9 @@ public:
     std::vector<CommandCallback> callbacks;
 };
 
-TEST(CoefficientPageHookTest, AddsTheCommandThePageAndThePaths)
+class CoefficientPageHookTest : public ProcessStateFixture {};
+
+TEST_F(CoefficientPageHookTest, AddsTheCommandThePageAndThePaths)
 {
     TempDirectory dir;
     SetBasePath("\\opt\\tapvane\\bin\\Tapvane");

@@ -4,6 +4,8 @@
 #include "config/FilterParamsPage.h"
 #include "config/FirMarkUp.h"
 #include "config/TapvanePage.h"
+#include "hdlgen/CoefficientText.h"
+#include "support/ProcessState.h"
 #include "widgets/EditModel.h"
 
 #include <gtest/gtest.h>
@@ -16,10 +18,11 @@ namespace {
 const wxString Blue = wxString(MarkUpCodeChar) + "2";
 const wxString Red = wxString(MarkUpCodeChar) + "3";
 
-class FirMarkUpTest : public testing::Test {
+class FirMarkUpTest : public ProcessStateFixture {
 protected:
     void SetUp() override
     {
+        ProcessStateFixture::SetUp();
         filter_ = new TapvanePage;
         page_ = new FilterParamsPage;
         SetRange(false, 12, 10);
@@ -28,6 +31,7 @@ protected:
     {
         delete page_;
         delete filter_;
+        ProcessStateFixture::TearDown();
     }
 
     void SetRange(bool unsign, int width, int radix)
@@ -112,6 +116,9 @@ const LineCase lineCases[] = {
     {false, 18, 10, "coefficient_set_1\n200000\n", 1, Less131072, 0},
     // Bit patterns keep their sign bit 17.
     {false, 18, 16, "coefficient_set_1\n3FFFF\n", 1, "", 0},
+    {false, 8, 16, "coefficient_set_1\n3FFFF\n", 1, "", 0},
+    // More digits than a writer reads.
+    {false, 8, 16, "coefficient_set_1\n000000001A\n", 1, Base16, 0},
     {true, 8, 10, "coefficient_set_1\n-5\n", 1, "coefficient must be greater than or equal to 0", 0},
     {false, 12, 10, "coefficient_set_1\n5;\n", 1, "", 0},
     {false, 12, 10, "coefficient_set_1\n5 ;\n", 1, Base10, 0},
@@ -246,6 +253,60 @@ TEST_F(FirMarkUpTest, CodeCharacterInTheTextShiftsNoColour)
     EXPECT_EQ(second[0].colour, 2);
     EXPECT_EQ(second[0].length, 1);
 }
+
+// Texts the checker passes, and how the array writers read them.
+struct AgreementCase {
+    bool unsign;
+    int width;
+    int radix;
+    const char* text;
+};
+
+class AgreementTest : public FirMarkUpTest, public testing::WithParamInterface<AgreementCase> {};
+
+const AgreementCase agreementCases[] = {
+    {false, 8, 10, "coefficient_set_1\n-128\n127\n 5;\n\ncoefficient_set_2\n-1\n0\n+3\n"},
+    {false, 8, 16, "coefficient_set_1\nFF\n0x1A\n80\ncoefficient_set_2\n3FFFF\n7f;\n00000001\n"},
+    {false, 8, 2, "coefficient_set_1\n11111111\n101\ncoefficient_set_2\n0\n10000000\n"},
+    {true, 8, 10, "coefficient_set_1\n255\n0\n"},
+    {false, 18, 16, "coefficient_set_1\n20000\n1FFFF\ncoefficient_set_2\n0\n3FFFF\n"},
+    {false, 12, 10, "coefficient_set_1 \n1\ncoefficient_set_2;\n2\ncoefficient_set_\t3\n3\n"},
+};
+
+// Every coefficient the checker accepts lands where its counts say, with the
+// bits of the value it read, in both array writers' readings.
+TEST_P(AgreementTest, WritersReadTheCheckersSetsAndValues)
+{
+    const AgreementCase& c = GetParam();
+    SetRange(c.unsign, c.width, c.radix);
+    const wxString text = c.text;
+    Check(text);
+    ASSERT_TRUE(TheFirMarkUp.AllValid) << c.text;
+    const int sets = TheFirMarkUp.NextSetNumber - 1;
+    const int perSet = TheFirMarkUp.FirstSetCount;
+    for (const CoefficientConversion conversion :
+         {CoefficientConversion::AsWritten, CoefficientConversion::ByValue}) {
+        CoefficientLineReader reader(c.radix, c.unsign);
+        int coefficients = 0;
+        for (const wxString& line : wxSplit(text, '\n', 0)) {
+            const CoefficientLine& read = reader.Read(line.utf8_string());
+            if (read.kind != CoefficientLine::Coefficient)
+                continue;
+            ++coefficients;
+            EXPECT_GE(read.set, 1) << line;
+            EXPECT_LE(read.set, sets) << line;
+            EXPECT_LT(read.index, perSet) << line;
+            std::int32_t value = 0;
+            ASSERT_TRUE(ReadCoefficientValue(line, c.radix, value)) << line;
+            std::string expected;
+            AppendPatternBits(expected, CoefficientPattern(value, c.width), c.width);
+            EXPECT_EQ(CoefficientBits(read.chars, c.radix, c.width, conversion), expected) << line;
+        }
+        EXPECT_EQ(coefficients, sets * perSet) << c.text;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, AgreementTest, testing::ValuesIn(agreementCases));
 
 // One line converted between radixes at the range of its source radix.
 struct ConversionCase {

@@ -3,6 +3,8 @@
 #include "config/FilterPageHook.h"
 #include "config/FilterValidation.h"
 #include "config/ScriptInterpreter.h"
+#include "config/FilterParamsPage.h"
+#include "config/FirMarkUp.h"
 #include "config/TapvanePage.h"
 #include "config/TgiLink.h"
 #include "config/TgiTestTable.h"
@@ -50,6 +52,13 @@ const Reset Resets[] = {
      }},
     {"die and family codes", [] { DieCode = FamilyCode = 0; }},
     {"accepted OK action", [] { OnOkAccepted = nullptr; }},
+    {"coefficient page and checker",
+     [] {
+         TheCoefficientPage = nullptr;
+         CoefficientPageFirstAutoId = -1;
+         SetCoefficientTextSource(nullptr);
+         TheFirMarkUp = FirMarkUp();
+     }},
     {"control events", [] { ControlEventsEnabled = false; }},
     {"validation counters",
      [] {
