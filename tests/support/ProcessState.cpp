@@ -1,10 +1,10 @@
 #include "support/ProcessState.h"
 
 #include "config/FilterPageHook.h"
-#include "config/FilterValidation.h"
-#include "config/ScriptInterpreter.h"
 #include "config/FilterParamsPage.h"
+#include "config/FilterValidation.h"
 #include "config/FirMarkUp.h"
+#include "config/ScriptInterpreter.h"
 #include "config/TapvanePage.h"
 #include "config/TgiLink.h"
 #include "config/TgiTestTable.h"
