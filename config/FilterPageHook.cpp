@@ -1,6 +1,7 @@
 // The filter page module's hook and callbacks.
 #include "config/FilterPageHook.h"
 
+#include "config/FilterParamsPage.h"
 #include "config/FilterValidation.h"
 #include "config/TapvaneExtPage.h"
 #include "framework/CommandLine.h"
@@ -15,9 +16,10 @@ AcceptedOkAction OnOkAccepted = nullptr;
 
 namespace {
 
+// Runs the coefficient page's passes: ValidationErrorCount then counts its messages.
 bool CoefficientsValid()
 {
-    return true;
+    return !TheCoefficientPage || TheCoefficientPage->IsValid();
 }
 
 // Shows the coefficient page ("Coefficient Entry"), the notebook's second.

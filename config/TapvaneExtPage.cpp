@@ -1,6 +1,7 @@
 #include "config/TapvaneExtPage.h"
 
 #include "config/DeviceTable.h"
+#include "config/FilterParamsPage.h"
 #include "config/FilterValidation.h"
 #include "framework/CommandLine.h"
 #include "framework/FilterCodes.h"
@@ -184,5 +185,6 @@ bool TapvaneExtPage::Validate()
     CheckCapacity(*this, capacity);
     CheckWidths(*this);
     CheckEnumerated(*this, capacity);
+    ValidateCoefficientPage();
     return true;
 }

@@ -2,6 +2,7 @@
 // "OK" and hosted mode, on real windows.
 #include "app/TheFrame.h"
 #include "config/DeviceTable.h"
+#include "config/FilterParamsPage.h"
 #include "config/FilterPageHook.h"
 #include "config/FilterValidation.h"
 #include "config/Generator.h"
@@ -14,6 +15,7 @@
 #include "framework/ShuttleStrings.h"
 #include "framework/ValidationMark.h"
 #include "support/ProcessState.h"
+#include "widgets/ExtEditCtrl.h"
 #include "widgets/ExtNotebook.h"
 
 #include <gtest/gtest.h>
@@ -29,7 +31,7 @@
 
 namespace {
 
-const ModuleHook filterHooks[] = {FilterPageHook, CommandLine::ModuleHook};
+const ModuleHook filterHooks[] = {FilterPageHook, CoefficientPageHook, CommandLine::ModuleHook};
 
 class FilterPageTest : public ProcessStateFixture {
 protected:
@@ -52,7 +54,7 @@ protected:
     {
         ParseOptions(args);
         ExecuteScript2();
-        TheFrame::OverrideHooks(filterHooks, 2);
+        TheFrame::OverrideHooks(filterHooks, 3);
         frame = new TheFrame("Tapvane", wxPoint(50, 50), wxSize(640, 580));
         frame->RunPhase(PhaseModeSetup);
         if (show)
@@ -78,6 +80,15 @@ protected:
     {
         const ValidationMark* mark = MarkOf(id);
         return mark ? std::string(mark->GetShownMessage().utf8_str()) : "absent";
+    }
+    // One set of that many zeros in the coefficient editor.
+    static void SetCoefficients(int count)
+    {
+        wxString text = "coefficient_set_1\n";
+        for (int i = 0; i < count; ++i)
+            text += "0\n";
+        TheCoefficientPage->Editor->Text = text;
+        TheCoefficientPage->Editor->TextChanged();
     }
     bool Enabled(int id) const
     {
@@ -114,6 +125,7 @@ TEST_F(FilterPageTest, EnumeratedCapacityOnAnUnnamedDevice)
     Select(1);
     page->COEF_SYMM = 0;
     page->TAPS = 73;
+    SetCoefficients(73);
     ValidateFilterPage();
     for (int id : {2210, 2226, 2209})
         EXPECT_EQ(Shown(id), "Number of taps exceeds 72 in not-symmetric mode on This Device") << id;
@@ -194,6 +206,7 @@ TEST_F(FilterPageTest, NoFilterTypeMarksTheChoiceOnly)
 {
     Open();
     page->CLOCK_RATE = 1;  // its control is not on layout 0
+    SetCoefficients(16);
     Select(0);
     EXPECT_EQ(Shown(2201), "You must select a filter type");
     EXPECT_EQ(Shown(2204), "absent");
@@ -233,6 +246,7 @@ TEST_F(FilterPageTest, ValidationThatRebuildsCountsAsOneThatDoesNot)
 {
     Open();
     page->TAPS = 300;  // over 240 and over 2 x 72; also over 72 not symmetric
+    SetCoefficients(300);
     page->CFG_ARCH = 1;
     ValidateFilterPage();  // rebuilds in its first pass
     ASSERT_EQ(page->LayoutVariant, 1);
@@ -294,9 +308,11 @@ TEST_F(FilterPageTest, OkClosesAndHandsOnOnlyWhenEveryCheckPasses)
 {
     static int accepted;
     accepted = 0;
-    std::vector<std::string> boxes;
+    // Each box shown: the notebook page selected at that moment.
+    std::vector<int> boxes;
     SetMessageBoxHandler([&](const wxString&, const wxString& caption, int) {
-        boxes.push_back(std::string(caption.utf8_str()));
+        EXPECT_EQ(caption, "Validation");
+        boxes.push_back(frame->Notebook->GetSelection());
         return 5101;
     });
     OnOkAccepted = [] { ++accepted; };
@@ -304,14 +320,41 @@ TEST_F(FilterPageTest, OkClosesAndHandsOnOnlyWhenEveryCheckPasses)
     ASSERT_EQ(frame->OkHook, &ValidateOnOk);
     Select(1);
     page->TAPS = 16;
+    SetCoefficients(16);
+    frame->Notebook->SetSelection(0);
     EXPECT_TRUE(frame->OkHook(frame));
     EXPECT_EQ(accepted, 1);
     EXPECT_TRUE(boxes.empty());
 
-    page->TAPS = 1;
-    EXPECT_FALSE(frame->OkHook(frame));
+    struct Case {
+        int taps, width;   // the filter page's
+        int coefficients;  // in the editor
+        int selected;      // notebook page when the box shows
+    };
+    const Case cases[] = {
+        {16, 12, 9, 1},     // one coefficient warning only: its page first
+        {250, 12, 250, 0},  // filter warnings, coefficients fine
+        {16, 20, 16, 0},    // one filter warning, coefficients fine
+        // The filter page's passes count the coefficient page's mark too (its
+        // last check), so a filter warning beside invalid coefficients makes
+        // two, and the filter page stays.
+        {16, 20, 9, 0},
+    };
+    for (const Case& c : cases) {
+        boxes.clear();
+        frame->Notebook->SetSelection(0);
+        page->TAPS = c.taps;
+        page->COEF_WIDTH = c.width;
+        SetCoefficients(c.coefficients);
+        EXPECT_FALSE(frame->OkHook(frame)) << c.taps << " " << c.width;
+        EXPECT_EQ(boxes, std::vector<int>{c.selected}) << c.taps << " " << c.width;
+    }
     EXPECT_EQ(accepted, 1);
-    EXPECT_EQ(boxes, std::vector<std::string>{"Validation"});
+
+    // A press of "OK" itself: the window stays open.
+    wxCommandEvent press(wxEVT_BUTTON, wxID_OK);
+    frame->GetEventHandler()->ProcessEvent(press);
+    EXPECT_FALSE(wxTheApp->IsScheduledForDestruction(frame));
 }
 
 TEST_F(FilterPageTest, ToGuiLoadsEveryPageWithoutReadingControlsBack)
@@ -328,6 +371,8 @@ TEST_F(FilterPageTest, ToGuiLoadsEveryPageWithoutReadingControlsBack)
     EXPECT_EQ(page->CLOCK_RATE, 120000000);
     EXPECT_EQ(page->LayoutVariant, 2);  // validated: the layout follows at once
     EXPECT_EQ(dynamic_cast<wxTextCtrl*>(page->FindWindow(2210))->GetValue(), "32");
+    EXPECT_EQ(TheCoefficientPage->Editor->Text, "0");
+    EXPECT_EQ(TheCoefficientPage->RADIX, 10);
     EXPECT_TRUE(ControlEventsEnabled);
 }
 
@@ -360,7 +405,10 @@ TEST_F(FilterPageTest, HostedModeWithoutMenusAndWithADefaultDevice)
     Open({"Tapvane", "-url", "http://127.0.0.1:9"});
     EXPECT_EQ(frame->GetMenuBar(), nullptr);
     EXPECT_EQ(Options().GetValue("Die"), "BRX2000D");
+    ASSERT_EQ(frame->Notebook->GetPageCount(), 2u);
     EXPECT_EQ(frame->Notebook->GetPageText(0), "Configuration");
+    EXPECT_EQ(frame->Notebook->GetPageText(1), "Coefficient Entry");
+    EXPECT_EQ(DieCode, 0);  // the die code follows at the next exchange
 }
 
 TEST_F(FilterPageTest, GeneratorRunStaysOutOfHostedMode)
