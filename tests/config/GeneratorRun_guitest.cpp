@@ -210,7 +210,7 @@ TEST_F(GeneratorRunTest, UniqueNameReachesTheMemoryNamesWhole)
         SCOPED_TRACE(option);
         const std::string out = Run("u" + std::to_string(index++),
                                     {"-UniqueName", option, "-FamilyInteger", "19", "-HDL", "VHDL", "-Script", script});
-        EXPECT_THAT(ReadWholeFile(out + "rtl/vhdl/core/fold/coef_mem.gen"), HasSubstr(design + "\n"));
+        EXPECT_THAT(ReadWholeFile(out + "rtl/vhdl/core/fold/coef_mem.gen"), HasSubstr(design + "_z4_lsram\n"));
         EXPECT_TRUE(fs::exists(out + option + "TAPVANE.cxf"));
     }
 }
