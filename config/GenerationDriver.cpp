@@ -167,7 +167,11 @@ bool Generator::BuildComponent()
     for (const FileSetRow& row : FileSets)
         AddFilesToFileSet(component, descriptors, row.kind, row.view, row.fileSet);
 
+    // The work directory may not exist yet when no output was written (no
+    // filter type); the registered component file must still be there.
     const std::string componentPath = work + name + Fixed.componentExtension;
+    if (!work.empty())
+        MakeDirectories(work);
     component.Write(componentPath);
     if (TheTgiClient)
         TheTgiClient->vzrTGIExtaddFile(Fixed.registeredFileName, componentPath, "");

@@ -3,6 +3,7 @@
 // no window and ends with exit code 0. The files equal those the generator
 // writes from the same record inside this process, and the HDL tools accept them.
 #include "ProgramRun.h"
+#include "tgi/PythonPeer.h"
 
 #include "config/Generator.h"
 #include "framework/OptionStore.h"
@@ -250,6 +251,83 @@ TEST_F(GeneratorRunTest, GeneratorAndValidatorTogether)
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_EQ(r.windowsMapped, 0);
     EXPECT_TRUE(fs::exists(out + "u_TAPVANE.cxf"));
+}
+
+const char kSuite[] = R"({"designID": "D", "instanceName": "I", "instanceID": "ci-1",
+  "componentID": "co-1", "instanceVLNV": ["Varrow", "lib", "Fir", "3.1"],
+  "componentVLNV": ["Varrow", "lib", "Fir", "3.1"],
+  "parameters": [["m0", "CFG_ARCH", "2"], ["m1", "FPGA_FAMILY", "12"], ["m2", "COEF_WIDTH", "10"],
+                 ["m3", "ELSEWHERE", "x"]]})";
+
+// The operation of each request, with the arguments of the ones that say
+// where a file goes.
+std::vector<std::string> Operations(const std::vector<std::string>& calls)
+{
+    std::vector<std::string> ops;
+    for (const std::string& call : calls) {
+        const std::string op = call.substr(0, call.find('\t'));
+        ops.push_back(op == "vzrTGIExtaddFile" || op == "setValue" ? call : op);
+    }
+    return ops;
+}
+
+// A hosted generator run: the suite's parameters fetched at start, then the
+// road (send, read back, one request per memory, the component registered),
+// the parameters sent once more, and leave taken.
+TEST_F(GeneratorRunTest, HostedRunTalksToTheSuiteInTheRoadsOrder)
+{
+    PythonPeer peer(kSuite);
+    ASSERT_TRUE(peer.Running());
+    const std::string out = Run("hosted", {"-url", peer.Endpoint("suite"), "-DesignName", "D", "-InstanceName", "I",
+                                           "-UniqueName", "u_", "-FamilyInteger", "19", "-HDL", "VERILOG"});
+    const std::vector<std::string> ops = Operations(peer.Calls());
+    const std::vector<std::string> lookup = {"getComponentInstanceID", "getComponentInstanceComponentID",
+                                             "getComponentModelParameterIDs"};
+    std::vector<std::string> fetch = lookup;
+    for (int i = 0; i < 4; ++i)
+        fetch.insert(fetch.end(), {"getValueAttribute", "getValue"});
+    // The page's CFG_ARCH came from the suite; FPGA_FAMILY is the option's.
+    std::vector<std::string> send = lookup;
+    const char* const sent[] = {"setValue\tm0\t2", "setValue\tm1\t19", "setValue\tm2\t10", nullptr};
+    for (const char* set : sent) {
+        send.push_back("getValueAttribute");
+        if (set)
+            send.push_back(set);
+    }
+    std::vector<std::string> expected = {"init", "getComponentInstanceID", "getComponentInstanceVLNV"};
+    for (const auto* part : {&fetch, &send, &fetch})
+        expected.insert(expected.end(), part->begin(), part->end());
+    expected.insert(expected.end(), {"vzrTGIExtinvokeGenerator", "vzrTGIExtinvokeGenerator",
+                                     "getComponentInstanceID", "getComponentInstanceComponentID",
+                                     "getComponentVLNV",
+                                     "vzrTGIExtaddFile\tCXF\t" + out + "u_TAPVANE.cxf\t"});
+    expected.insert(expected.end(), send.begin(), send.end());
+    expected.push_back("end");
+    EXPECT_EQ(ops, expected);
+
+    // The suite lists no TAPS: the record's is 0. Without COEFFS the
+    // coefficient editor's text is generated, not a placeholder.
+    EXPECT_THAT(ReadWholeFile(out + "rtl/vlog/test/user/coreparameters_tgi.v"),
+                testing::ContainsRegex("parameter TAPS *= 0;"));
+    const std::string array = ReadWholeFile(out + "rtl/vlog/core/fold/u_coef.v");
+    EXPECT_FALSE(array.empty());
+    EXPECT_THAT(array, Not(HasSubstr("Unknown")));
+}
+
+// A suite that answers with faults, and one that is not there: the run
+// still writes what the record it got gives and ends by itself with 0.
+TEST_F(GeneratorRunTest, HostedRunEndsByItselfWhenTheSuiteFailsOrIsAbsent)
+{
+    PythonPeer peer;
+    ASSERT_TRUE(peer.Running());
+    // Port 9 (discard) has no listener on a test machine.
+    const std::string endpoints[] = {peer.Endpoint("fault"), "http://127.0.0.1:9/"};
+    int index = 0;
+    for (const std::string& url : endpoints) {
+        SCOPED_TRACE(url);
+        const std::string out = Run("down" + std::to_string(index++), {"-url", url, "-UniqueName", "u_"});
+        EXPECT_TRUE(fs::exists(out + "u_TAPVANE.cxf"));
+    }
 }
 
 }  // namespace
