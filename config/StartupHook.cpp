@@ -14,6 +14,8 @@
 
 #include <wx/app.h>
 
+#include <string>
+
 namespace {
 
 struct TestCommand {
@@ -85,8 +87,7 @@ void StartUp(MainWindow* frame)
     }
 }
 
-}  // namespace
-
+// The instance's name in a unique name: after its first "_", before its last.
 std::string ConfiguredInstanceName(const std::string& uniqueName)
 {
     const std::size_t first = uniqueName.find('_');
@@ -98,6 +99,8 @@ std::string ConfiguredInstanceName(const std::string& uniqueName)
         return std::string();
     return rest.substr(0, last);
 }
+
+}  // namespace
 
 void SetConfiguringTitle(MainWindow* frame)
 {

@@ -2,7 +2,6 @@
 // the scripts; the start-up run after the window is shown (or left hidden),
 // with the generator and validator runs.
 #pragma once
-#include <string>
 
 class MainWindow;
 
@@ -13,5 +12,3 @@ void StartupHook(MainWindow* frame, int phase);
 // its first and its last "_") with the product's name and version; a name
 // without that middle part leaves the title.
 void SetConfiguringTitle(MainWindow* frame);
-// The middle part of a unique name as SetConfiguringTitle takes it.
-std::string ConfiguredInstanceName(const std::string& uniqueName);
