@@ -27,7 +27,9 @@ void ProcessLayoutEvents()
 }
 
 // Fits a shown main window to the new layout; the size then moves by one
-// pixel so that the notebook and its pages lay themselves out anew.
+// pixel so that the notebook and its pages lay themselves out anew. It always
+// grows: a width one pixel below the fitted one squeezes controls under
+// their minimum, which GTK refuses with a critical warning.
 void RefitMainWindow()
 {
     if (!MainFrame || !MainFrame->IsShown())
@@ -36,7 +38,7 @@ void RefitMainWindow()
     MainFrame->Layout();
     ProcessLayoutEvents();
     wxSize size = MainFrame->GetSize();
-    size.x += size.x % 2 == 0 ? 1 : -1;
+    size.x += 1;
     MainFrame->SetSize(size);
 }
 
@@ -49,11 +51,11 @@ void RebuildForFilterType()
     if (!page || !page->GetParent())
         return;
     page->LayoutVariant = page->CFG_ARCH;
-    wxWindowUpdateLocker frozen(page);
     const bool eventsWereEnabled = ControlEventsEnabled;
     ControlEventsEnabled = false;
-    page->DestroyChildren();
     {
+        wxWindowUpdateLocker frozen(page);
+        page->DestroyChildren();
         wxWindow* notebook = page->GetParent();
         // The builder gives a window without a sizer one of its own; the
         // notebook lays its pages out itself and must not keep it.

@@ -296,11 +296,11 @@ TEST_F(FilterPageTest, ChangeGuiRebuildsTheSameTypeAndMovesTheWidthByOne)
     ASSERT_NE(page->FindWindow(2201), nullptr);
     EXPECT_EQ(page->FindWindow(2201)->GetName(), "choice");
     EXPECT_EQ(page->LayoutVariant, 1);
-    // Fitted, then one pixel off the fitted width: even grows, odd shrinks.
+    // Fitted, then one pixel wider than the fitted width.
     const int moved = frame->GetSize().x;
     frame->Fit();
     const int fitted = frame->GetSize().x;
-    EXPECT_EQ(moved, fitted % 2 == 0 ? fitted + 1 : fitted - 1);
+    EXPECT_EQ(moved, fitted + 1);
     EXPECT_NE(frame->TestMenu->FindItem("Do: Set Lumdra Mode"), wxNOT_FOUND);
 }
 
