@@ -148,46 +148,53 @@ REPLY_SHAPE = {
     "StringArray": ("List", "SOAP-ENC:Array"),
 }
 
-# C++ parameter type -> the TgiRequest call that writes it.
-REQUEST_WRITER = {
-    "const std::string&": "Text",
-    "bool": "Flag",
-    "const TgiTextList&": "List",
-}
+def send_argument(t, n):
+    """The expression that hands argument n of C++ type t to a generated call."""
+    if t == "const TgiTextList&":
+        return "SendableArray(%s)" % n
+    if t == "const Vlnv&":
+        return "Sendable(VlnvIdText(%s))" % n
+    if t == "const TgiParamList&":
+        return "Sendable(ParamsText(%s))" % n
+    if t == "bool":
+        return n
+    return "Sendable(%s)" % n
 
 
 def write_client(ops, out):
     out.write(BANNER)
-    out.write('#include "tgi/TgiclientGsoapImpl.h"\n\n#include "tgi/ReplyPart.h"\n#include "tgi/TgiReplyText.h"\n'
-              '#include "tgi/TgiRequest.h"\n\n')
+    out.write('#include "tgi/TgiclientGsoapImpl.h"\n\n#include "soapH.h"\n#include "tgi/ReplyPart.h"\n'
+              '#include "tgi/TgiReplyText.h"\n\n')
     for op in ops:
         if op.kind == "SESSION":
             continue
         params = ", ".join("%s %s" % p for p in op.params)
         out.write("%s TgiclientGsoapImpl::%s(%s)\n{\n" % (op.result, op.name, params))
         standard = op.kind == "STANDARD"
-        out.write('    TgiRequest request(namespaces_, TgiRequest::%s, "%s:%s");\n'
-                  % ("RpcEncoded" if standard else "DocumentLiteral", "ns2" if standard else "ns4", op.name))
-        for t, n in op.params:
-            wire = n if standard else n.replace("_", "-")
-            if t == "const Vlnv&":
-                out.write('    request.Text("%s", VlnvIdText(%s));\n' % (wire, n))
-            elif t == "const TgiParamList&":
-                out.write('    request.Text("%s", ParamsText(%s));\n' % (wire, n))
-            else:
-                out.write('    request.%s("%s", %s);\n' % (REQUEST_WRITER[t], wire, n))
         kind, schema = REPLY_SHAPE[op.type]
         out.write('    static const ReplyShape shape{%s, "%sResponse", "%s", ReplyShape::%s, "%s"};\n'
                   % ("NsTgi" if standard else "NsVendor", op.name, op.part, kind, schema))
         out.write("    ReplyPart part;\n")
-        exchange = "Exchange(request, shape, part)"
+        # The generated call writes and posts the request; the reply is read
+        # by the client's own reader (tgi/ReplyPart.h).
+        used = op.rule in ("ReplyOrLittle", "StatusOk")
+        out.write("    %sExchange(shape, part, [&](struct soap* soap, const char* endpoint) {\n"
+                  % ("const Exchanged exchanged = " if used else ""))
+        if standard:
+            args = "".join(", " + send_argument(t, n) for t, n in op.params)
+            out.write('        return soap_send_ns2__%s(soap, endpoint, ""%s);\n    });\n' % (op.name, args))
+        else:
+            cls = "_ns4__" + op.name
+            out.write("        %s request;\n" % cls)
+            for t, n in op.params:
+                out.write("        request.%s = %s;\n" % (n, send_argument(t, n)))
+            out.write('        return soap_send___ns4__%s(soap, endpoint, "", &request);\n    });\n' % op.name)
         if op.rule == "ReplyOrLittle":
             # "little" stands until the request has gone out.
-            out.write('    return %s == NotSent ? std::string("little") : part.text;\n' % exchange)
+            out.write('    return exchanged == NotSent ? std::string("little") : part.text;\n')
         elif op.rule == "StatusOk":
-            out.write("    return %s == Read;\n" % exchange)
+            out.write("    return exchanged == Read;\n")
         else:
-            out.write("    %s;\n" % exchange)
             if op.rule == "Fixed2":
                 out.write("    return 2;\n")
             elif op.rule == "Zero":

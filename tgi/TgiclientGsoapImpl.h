@@ -1,13 +1,14 @@
 #pragma once
 // The TGI client that sends every operation to the suite's server over SOAP.
+#include <cstddef>
+#include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
-#include "tgi/SoapTransport.h"
 #include "tgi/TgiNamespaces.h"
 #include "tgi/Tgiclient.h"
 
-class TgiRequest;
 struct ReplyShape;
 struct ReplyPart;
 struct soap;
@@ -30,18 +31,33 @@ public:
 
 private:
     enum Exchanged { NotSent, Failed, Read };
-    // Sends request and reads the reply's part (reset first) into part.
-    Exchanged Exchange(TgiRequest& request, const ReplyShape& shape, ReplyPart& part);
+    // Writes and posts one request: a generated sending call on the context
+    // to the endpoint; gives gSOAP's status.
+    using SendRequest = std::function<int(struct soap*, const char*)>;
+
+    // Sends the request and reads the reply's part (reset first) into part.
+    Exchanged Exchange(const ReplyShape& shape, ReplyPart& part, const SendRequest& send);
+    // text as the request may carry it: each character XML cannot hold
+    // becomes U+FFFD. Valid while the current request is written.
+    const std::string& Sendable(const std::string& text);
+    soapStringArrayType* SendableArray(const std::vector<std::string>& texts);
     // A copy of texts as a string array that lives in the context.
     soapStringArrayType* NewArray(const std::vector<std::string>& texts);
     TgiIdList SplitToList(const std::string& text);
     static std::string VlnvIdText(const Vlnv& vlnv);
     static std::string ParamsText(const TgiParamList& params);
+    // gSOAP's hooks: the URIs the replies so far chose, declared in the
+    // message being begun; line feeds in texts as character references.
+    static int DeclareNamespaces(struct soap* soap);
+    static int EscapeLineFeeds(struct soap* soap, const char** data, std::size_t* length);
 
     struct soap* soap_;  // owns the lists the client hands out
     std::string endpoint_;
-    SoapTransport transport_;
+    int ioTimeoutSeconds_;
     TgiNamespaces namespaces_;
-    bool broken_ = false;          // an exchange timed out: send nothing more
+    std::deque<std::string> sendable_;  // replaced texts of the current request
+    std::string escaped_;               // the last piece whose line feeds were escaped
+    bool replaced_ = false;             // in the current request
     bool replacementTold_ = false;
+    bool broken_ = false;  // an exchange timed out: send nothing more
 };

@@ -58,3 +58,27 @@ void AppendUtf8(std::string& out, unsigned long code)
         out += static_cast<char>(0x80 | (code & 0x3F));
     }
 }
+
+bool ReplaceNonXmlChars(const std::string& text, std::string& fit)
+{
+    const auto* s = reinterpret_cast<const unsigned char*>(text.data());
+    const std::size_t n = text.size();
+    std::size_t i = 0;
+    std::size_t length = 0;
+    while (i < n && (length = XmlCharLength(s + i, n - i)) != 0)
+        i += length;
+    if (i == n)
+        return false;
+    fit.assign(text, 0, i);
+    while (i < n) {
+        length = XmlCharLength(s + i, n - i);
+        if (length) {
+            fit.append(text, i, length);
+            i += length;
+        } else {
+            fit += "\xEF\xBF\xBD";  // U+FFFD
+            ++i;
+        }
+    }
+    return true;
+}

@@ -11,5 +11,9 @@ bool IsXmlChar(unsigned long code);
 // (n > 0 bytes left), or 0 when the bytes there are no such character.
 std::size_t XmlCharLength(const unsigned char* s, std::size_t n);
 
+// Whether text holds bytes that are no XML character (control characters,
+// bytes that are not UTF-8); if so, fit is text with each of them as U+FFFD.
+bool ReplaceNonXmlChars(const std::string& text, std::string& fit);
+
 // Appends code (at most U+10FFFF) as UTF-8.
 void AppendUtf8(std::string& out, unsigned long code);

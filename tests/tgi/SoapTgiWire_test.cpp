@@ -415,6 +415,23 @@ TEST_F(SoapTgiWire, AnswersStayReadableUntilTheClientEnds)
     });
 }
 
+TEST_F(SoapTgiWire, AReplyEndsAtItsAnnouncedLength)
+{
+    // The server keeps the connection open after its reply: the client
+    // neither waits for the connection to end nor takes the wait for silence.
+    std::string value;
+    std::chrono::steady_clock::duration took{};
+    const std::vector<std::string> requests = Exchange("linger", [&](Tgiclient& c) {
+        const auto start = std::chrono::steady_clock::now();
+        value = c.getValue("mp0");
+        took = std::chrono::steady_clock::now() - start;
+        c.getName("e1");
+    });
+    EXPECT_EQ(value, "h\xC3\xA9llo & <tag> \xC3\xBCn\xC3\xAF \xE2\x82\xAC");
+    EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(took).count(), 1000);
+    EXPECT_EQ(requests.size(), 4u);
+}
+
 TEST_F(SoapTgiWire, AfterATimeOutTheClientSendsNothingMore)
 {
     for (const char* replyCase : {"silent", "trickle"}) {

@@ -7,7 +7,8 @@ Listens on 127.0.0.1 on a port the system picks, prints that port on one line,
 then serves one request per connection (each in a thread): it stores each request's raw bytes as
 LOGDIR/NNN.req and answers with the canned reply named by the request path
 ("POST /fault" gets the fault; "POST /silent" gets silence; "POST /trickle"
-a reply sent a byte at a time). It ends when its standard input closes (the
+a reply sent a byte at a time; "POST /linger" a reply after which the
+connection stays open). It ends when its standard input closes (the
 test, or the test process, went away) or after a minute without requests.
 
 Every request is also logged decoded, one line each in LOGDIR/calls.log: the
@@ -317,6 +318,10 @@ def handle(conn, log):
                 return
             if path == "silent" and op not in ("init", "end"):
                 time.sleep(3)  # says nothing, then hangs up
+                return
+            if path == "linger" and op not in ("init", "end"):
+                conn.sendall(CASES["value-text"](op))
+                time.sleep(3)  # keeps the connection open after the announced length
                 return
             if path == "trickle" and op not in ("init", "end"):
                 for byte in CASES["value-text"](op):  # a byte every 50 ms: half a minute in all
