@@ -334,8 +334,10 @@ ControlBuilder& ControlBuilder::AddLabelWithFlags(const wxString& text, long sty
         return *this;
     auto* label =
         new wxStaticText(parent_, id, text, wxDefaultPosition, wxDefaultSize, style, "staticText");
+    // At least 100 wide; a wider text keeps its whole width, since this
+    // toolkit's fonts run wider than the ones the layouts were drawn for.
     if (text.Contains(":"))
-        label->SetMinSize(wxSize(100, -1));
+        label->SetMinSize(wxSize(std::max(100, label->GetBestSize().x), -1));
     // Labels always take proportion 0 and leave an explicit proportion to their control.
     if (sizer_)
         sizer_->Add(label, 0, AcceptedFlags(sizer_, style | CellCentredVerticallyAll), border_);
@@ -425,7 +427,9 @@ wxChoice* ControlBuilder::AddChoice(const wxString& label, const wxString& selec
     size_t longest = 12;
     for (const wxString& entry : list)
         longest = std::max(longest, entry.length());
-    choice->SetMinSize(wxSize(static_cast<int>(6 * longest + 28), -1));
+    // The same for the choice: never narrower than its longest entry needs.
+    choice->SetMinSize(
+        wxSize(std::max(static_cast<int>(6 * longest + 28), choice->GetBestSize().x), -1));
     const int selected = list.Index(selectedText, true);
     if (selected != wxNOT_FOUND)
         choice->SetSelection(selected);

@@ -200,9 +200,18 @@ TEST_F(BuilderOnPanel, ChoiceWidthFollowsTheLongestEntry)
     shortList.Add("Quellon2");
     longList.Add("a");
     longList.Add(wxString('x', 20));
-    EXPECT_EQ(b.AddChoice("", "Quellon2", shortList)->GetMinSize().x, 100);
-    EXPECT_EQ(b.AddChoice("", "none of them", longList)->GetMinSize().x, 148);
-    EXPECT_EQ(dynamic_cast<wxChoice*>(b.LastControl())->GetSelection(), wxNOT_FOUND);
+    wxArrayString tinyList;
+    tinyList.Add("a");
+    // 6 * L + 28 with L at least 12, or wider when the entries need it: a
+    // choice never cuts its longest entry.
+    EXPECT_EQ(b.AddChoice("", "a", tinyList)->GetMinSize().x, 100);
+    wxChoice* fitted = b.AddChoice("", "Quellon2", shortList);
+    EXPECT_GE(fitted->GetMinSize().x, 100);
+    EXPECT_GE(fitted->GetMinSize().x, fitted->GetBestSize().x);
+    wxChoice* wide = b.AddChoice("", "none of them", longList);
+    EXPECT_GE(wide->GetMinSize().x, 148);
+    EXPECT_GE(wide->GetMinSize().x, wide->GetBestSize().x);
+    EXPECT_EQ(wide->GetSelection(), wxNOT_FOUND);
 }
 
 TEST_F(BuilderOnPanel, TextBoxWidthAndLabelWidths)
@@ -212,11 +221,16 @@ TEST_F(BuilderOnPanel, TextBoxWidthAndLabelWidths)
     wxTextCtrl* text = b.TextBoxInt("Number of Taps : ", value, 10, 1);
     EXPECT_EQ(text->GetSize().x, 50);
     b.AddLabel("Unsigned");
+    b.AddLabel("L :");
     int labelled = 0, plain = 0;
     for (wxWindow* child : frame->GetChildren()) {
         auto* label = dynamic_cast<wxStaticText*>(child);
-        if (label && label->GetLabel() == "Number of Taps : ") {
+        if (label && label->GetLabel() == "L :") {
             EXPECT_EQ(label->GetMinSize().x, 100);
+        } else if (label && label->GetLabel() == "Number of Taps : ") {
+            // At least 100, and never narrower than its text.
+            EXPECT_GE(label->GetMinSize().x, 100);
+            EXPECT_GE(label->GetMinSize().x, label->GetBestSize().x);
             ++labelled;
         } else if (label && label->GetLabel() == "Unsigned") {
             EXPECT_NE(label->GetMinSize().x, 100);
