@@ -103,6 +103,10 @@ void CommandLine::FillGrid()
         Grid->SetCellValue(i, 0, ToWxString(entries[i].key));
         Grid->SetCellValue(i, 1, ToWxString(entries[i].value));
     }
+    // The keys are read whole ("DIE_SIZE_" and "PHY_MAX_" entries differ only
+    // at their end); the values keep their fixed width.
+    if (count > 0)
+        Grid->AutoSizeColumn(0, false);
     if (count > 0)
         Grid->SetGridCursor(0, 0);
 }

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <wx/dcclient.h>
 #include <wx/grid.h>
 #include <wx/menu.h>
 
@@ -53,8 +54,14 @@ TEST_F(CommandLinePageTest, GridShowsEveryOption)
     // The store grows at run time; FillGrid brings the grid up to it.
     page.SetValue("CliPageTestLater", "1");
     page.SetValue("CliPageTest", "changed");
+    page.SetValue("PHY_MAX_SOME_RATHER_LONG_DEVICE_NAME_2000", "9");
     page.FillGrid();
     ExpectGridShowsStore(grid);
+    // Long keys are shown whole; the values keep their width.
+    wxClientDC dc(grid);
+    dc.SetFont(grid->GetDefaultCellFont());
+    EXPECT_GT(grid->GetColSize(0), dc.GetTextExtent("PHY_MAX_SOME_RATHER_LONG_DEVICE_NAME_2000").x);
+    EXPECT_EQ(grid->GetColSize(1), 150);
     EXPECT_EQ(grid->GetGridCursorRow(), 0);
     EXPECT_EQ(grid->GetGridCursorCol(), 0);
 
