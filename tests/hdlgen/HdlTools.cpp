@@ -53,8 +53,12 @@ ToolResult AnalyseVhdl(const std::vector<std::string>& files)
     return Run(command);
 }
 
-ToolResult ElaborateVhdl(const std::vector<std::string>& files, const std::string& top,
-                         const std::vector<std::string>& generics)
+namespace {
+
+// Analyses the files in a fresh work library and elaborates and runs the top
+// unit with the given extra run options.
+ToolResult RunVhdl(const std::vector<std::string>& files, const std::string& top,
+                   const std::string& runOptions)
 {
     TempDirectory dir;
     if (dir.Path().empty())
@@ -63,22 +67,23 @@ ToolResult ElaborateVhdl(const std::vector<std::string>& files, const std::strin
     std::string command = "ghdl -a " + options;
     for (const std::string& file : files)
         command += " " + Quote(std::filesystem::absolute(file).string());
-    command += " && ghdl --elab-run " + options + " " + Quote(top);
+    return Run(command + " && ghdl --elab-run " + options + " " + Quote(top) + runOptions);
+}
+
+}  // namespace
+
+ToolResult ElaborateVhdl(const std::vector<std::string>& files, const std::string& top,
+                         const std::vector<std::string>& generics)
+{
+    std::string runOptions;
     for (const std::string& generic : generics)
-        command += " " + Quote("-g" + generic);
-    return Run(command + " --stop-time=1ns");
+        runOptions += " " + Quote("-g" + generic);
+    return RunVhdl(files, top, runOptions + " --stop-time=1ns");
 }
 
 ToolResult SimulateVhdl(const std::vector<std::string>& files, const std::string& top)
 {
-    TempDirectory dir;
-    if (dir.Path().empty())
-        return {false, "no temporary directory\n"};
-    std::string options = "--std=08 --workdir=" + Quote(dir.Path());
-    std::string command = "ghdl -a " + options;
-    for (const std::string& file : files)
-        command += " " + Quote(std::filesystem::absolute(file).string());
-    return Run(command + " && ghdl --elab-run " + options + " " + Quote(top));
+    return RunVhdl(files, top, "");
 }
 
 ToolResult SimulateVerilog(const std::vector<std::string>& files)
