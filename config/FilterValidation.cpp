@@ -42,6 +42,15 @@ void RefitMainWindow()
     MainFrame->SetSize(size);
 }
 
+// A generator or validator run never shows its window, which it destroys at
+// the end: controls drawn for a new layout would only be destroyed unseen.
+// The page's variables, not its controls, carry the parameters, and the
+// controls are only ever written from them during such a run.
+bool LayoutNeverSeen()
+{
+    return (IsGeneratorMode() || IsValidatorMode()) && !(MainFrame && MainFrame->IsShown());
+}
+
 }  // namespace
 
 void RebuildForFilterType()
@@ -51,6 +60,11 @@ void RebuildForFilterType()
     if (!page || !page->GetParent())
         return;
     page->LayoutVariant = page->CFG_ARCH;
+    if (LayoutNeverSeen()) {
+        // The layout keeps its controls; the checks run as after a rebuild.
+        RunValidationPasses(*page);
+        return;
+    }
     const bool eventsWereEnabled = ControlEventsEnabled;
     ControlEventsEnabled = false;
     {

@@ -418,4 +418,27 @@ TEST_F(FilterPageTest, GeneratorRunStaysOutOfHostedMode)
     EXPECT_EQ(Options().GetValue("Die"), "QLA050");
 }
 
+// The hidden window of a generator run is never seen: a new filter type
+// moves the layout variant and runs the checks without drawing controls,
+// while a shown window is redrawn.
+TEST_F(FilterPageTest, GeneratorRunFollowsTheFilterTypeWithoutRedrawing)
+{
+    Open({"Tapvane", "-GeneratorPhase", "Generator"});
+    wxWindow* kept = page->FindWindow(2201);
+    ASSERT_NE(kept, nullptr);
+    page->CFG_ARCH = 2;
+    page->TAPS = 2;
+    ValidateFilterPage();
+    EXPECT_EQ(page->LayoutVariant, 2);
+    EXPECT_EQ(page->FindWindow(2201), kept);
+    EXPECT_EQ(page->FindWindow(2203), nullptr);  // the folded layout's own control
+    EXPECT_EQ(Shown(2210), "'Number of Taps' must be greater than 3");
+
+    frame->Show();
+    page->CFG_ARCH = 3;
+    ValidateFilterPage();
+    EXPECT_EQ(page->LayoutVariant, 3);
+    EXPECT_NE(page->FindWindow(2205), nullptr);
+}
+
 }  // namespace

@@ -1,15 +1,24 @@
-// The start-up module's Test commands, the seams it fills, and the title of
-// a hosted window.
+// The start-up module's Test commands, the seams it fills, the title of a
+// hosted window, and an interactive start of the whole program's hooks.
 #include "TgiLinkFixture.h"
 
+#include "app/TheFrame.h"
 #include "config/FilterPageHook.h"
+#include "config/FilterValidation.h"
 #include "config/GenerationDriver.h"
 #include "config/ParameterExchange.h"
 #include "config/ScriptInterpreter.h"
 #include "config/StartupHook.h"
+#include "config/TapvanePage.h"
+#include "framework/FilterCodes.h"
 #include "framework/MainWindow.h"
+#include "support/TempDirectory.h"
+#include "widgets/ExtNotebook.h"
 
 #include <gmock/gmock.h>
+
+#include <algorithm>
+#include <fstream>
 
 namespace {
 
@@ -63,6 +72,39 @@ TEST_F(TgiLinkTest, ConfiguringTitleNamesTheInstanceBetweenItsFirstAndLastUnders
         frame->Destroy();
     }
     wxYield();
+}
+
+// A stand-alone interactive start keeps its title and shows the filter page
+// drawn for the default filter type, the enumerated one. "init.txt" beside
+// the program gives the device named by option Die a new die size after the
+// built-in table did: that die code becomes the page's DIE_SIZE too.
+TEST_F(TgiLinkTest, InteractiveStartDrawsTheEnumeratedLayoutWithInitsDieSize)
+{
+    TempDirectory dir;
+    ASSERT_FALSE(dir.Path().empty());
+    std::ofstream(dir.Path() + "/init.txt") << "DIE_SIZE QLC5M = 28\n";
+    std::string program = dir.Path() + "/Tapvane";
+    std::replace(program.begin(), program.end(), '/', '\\');  // the internal form
+    UseArguments({program, "-Die", "QLC5M"});
+    TheFrame::OverrideHooks(nullptr, 0);
+    auto* frame = new TheFrame("Tapvane", wxPoint(50, 50), wxSize(640, 580));
+    frame->ShowAndStart();
+
+    EXPECT_TRUE(frame->IsShown());
+    EXPECT_EQ(frame->GetTitle(), "Tapvane");
+    ASSERT_NE(TheFilterPage, nullptr);
+    EXPECT_EQ(frame->Notebook->GetSelection(), 0);
+    EXPECT_EQ(frame->Notebook->GetCurrentPage(), TheFilterPage);
+    EXPECT_EQ(TheFilterPage->CFG_ARCH, FilterEnumerated);
+    EXPECT_EQ(TheFilterPage->LayoutVariant, FilterEnumerated);
+    // The enumerated layout's own control is drawn, the folded one's is not.
+    wxWindow* enumeratedOnly = TheFilterPage->FindWindow(2209);
+    EXPECT_TRUE(enumeratedOnly && enumeratedOnly->IsShownOnScreen());
+    EXPECT_EQ(TheFilterPage->FindWindow(2203), nullptr);
+
+    EXPECT_EQ(DieCode, 28);
+    EXPECT_EQ(TheFilterPage->DIE_SIZE, 28);
+    delete frame;
 }
 
 }  // namespace
