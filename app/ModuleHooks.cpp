@@ -14,7 +14,7 @@ namespace {
 
 // Every phase calls these in this order, so pages and commands come out in it:
 // about/help, filter page, coefficient page, start-up run, test TGI client,
-// command-line store, TGI link. Each module adds its hook here when it exists.
+// command-line store, TGI link.
 const std::vector<ModuleHook> hooks = {
     AboutModuleHook,
     FilterPageHook,
