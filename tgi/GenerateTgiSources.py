@@ -161,6 +161,23 @@ def send_argument(t, n):
     return "Sendable(%s)" % n
 
 
+# What an operation returns from its reply part: by its rule where it has
+# one, else by its result type.
+RULE_RETURNS = {
+    "Fixed2": "2",
+    "Zero": "0",
+    "Invoke": "InvokeResultFromReply(part.text)",
+    "ExactTrue": "TgiFlagFromText(part.text)",
+    "Split": "SplitToList(part.text)",
+}
+RESULT_RETURNS = {
+    "std::string": "part.text",
+    "int": "TgiIntFromText(part.text)",
+    "bool": "part.flag",
+    "TgiIdList": "part.present ? TgiIdList(NewArray(part.items)) : TgiIdList()",
+}
+
+
 def write_client(ops, out):
     out.write(BANNER)
     out.write('#include "tgi/TgiclientGsoapImpl.h"\n\n#include "soapH.h"\n#include "tgi/ReplyPart.h"\n'
@@ -194,27 +211,12 @@ def write_client(ops, out):
             out.write('    return exchanged == NotSent ? std::string("little") : part.text;\n')
         elif op.rule == "StatusOk":
             out.write("    return exchanged == Read;\n")
+        elif op.rule in RULE_RETURNS:
+            out.write("    return %s;\n" % RULE_RETURNS[op.rule])
+        elif op.result in RESULT_RETURNS:
+            out.write("    return %s;\n" % RESULT_RETURNS[op.result])
         else:
-            if op.rule == "Fixed2":
-                out.write("    return 2;\n")
-            elif op.rule == "Zero":
-                out.write("    return 0;\n")
-            elif op.rule == "Invoke":
-                out.write("    return InvokeResultFromReply(part.text);\n")
-            elif op.rule == "ExactTrue":
-                out.write("    return TgiFlagFromText(part.text);\n")
-            elif op.rule == "Split":
-                out.write("    return SplitToList(part.text);\n")
-            elif op.result == "std::string":
-                out.write("    return part.text;\n")
-            elif op.result == "int":
-                out.write("    return TgiIntFromText(part.text);\n")
-            elif op.result == "bool":
-                out.write("    return part.flag;\n")
-            elif op.result == "TgiIdList":
-                out.write("    return part.present ? TgiIdList(NewArray(part.items)) : TgiIdList();\n")
-            else:
-                raise SystemExit("no result rule for " + op.name)
+            raise SystemExit("no result rule for " + op.name)
         out.write("}\n\n")
 
 
