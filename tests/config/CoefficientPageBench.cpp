@@ -9,7 +9,8 @@
 #include "widgets/ExtEditCtrl.h"
 #include "widgets/ProgramBitmaps.h"
 
-#include <wx/app.h>
+#include "support/BenchGui.h"
+
 #include <wx/frame.h>
 #include <wx/init.h>
 
@@ -41,25 +42,15 @@ void Key(ExtEditCtrl* editor, int code)
     editor->ProcessWindowEvent(key);
 }
 
-class BenchApp : public wxApp {
-public:
-    bool OnInit() override { return true; }
-};
-
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    const int sets = argc > 1 ? std::max(1, std::atoi(argv[1])) : 16;
-    const int perSet = argc > 2 ? std::max(1, std::atoi(argv[2])) : 1024;
-    const int repeats = argc > 3 ? std::max(1, std::atoi(argv[3])) : 200;
-
-    wxApp::SetInstance(new BenchApp);
-    if (!wxEntryStart(argc, argv)) {
-        std::fprintf(stderr, "cannot start wxWidgets: is there a display?\n");
+    const int sets = benchgui::CountArgument(argc, argv, 1, 16);
+    const int perSet = benchgui::CountArgument(argc, argv, 2, 1024);
+    const int repeats = benchgui::CountArgument(argc, argv, 3, 200);
+    if (!benchgui::Start(argc, argv))
         return 2;
-    }
-    wxTheApp->CallOnInit();
     LoadProgramBitmaps();
     ControlEventsEnabled = true;
     auto* filter = new TapvanePage;

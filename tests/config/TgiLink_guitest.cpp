@@ -10,9 +10,7 @@
 #include <gmock/gmock.h>
 #include <wx/toplevel.h>
 
-#include <netinet/in.h>
 #include <signal.h>
-#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -87,20 +85,6 @@ int RunProgram(const std::vector<std::string>& args, std::chrono::seconds limit)
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-// A loopback port nobody listens on.
-int ClosedPort()
-{
-    const int s = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    getsockname(s, reinterpret_cast<sockaddr*>(&address), &length);
-    close(s);
-    return ntohs(address.sin_port);
-}
-
 const std::string kValidator = std::string(TAPVANE_PROGRAM_DIR) + "/TapvaneValidator";
 
 const char kSuite[] = R"({"designID": "D", "instanceName": "I", "instanceID": "ci-1",
@@ -127,7 +111,7 @@ TEST(TgiLinkProgramTest, ValidatorRunEndsByItselfWhenTheSuiteFailsOrIsAbsent)
     PythonPeer peer;
     ASSERT_TRUE(peer.Running());
     const std::string endpoints[] = {peer.Endpoint("fault"),
-                                     "http://127.0.0.1:" + std::to_string(ClosedPort()) + "/"};
+                                     "http://127.0.0.1:" + std::to_string(ClosedLoopbackPort()) + "/"};
     for (const std::string& url : endpoints)
         EXPECT_EQ(RunProgram({kValidator, "-url", url, "-DesignName", "D", "-InstanceName", "I"},
                              std::chrono::seconds(30)),

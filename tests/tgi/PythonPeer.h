@@ -6,6 +6,10 @@
 
 #include "support/TempDirectory.h"
 
+// A loopback port that was free a moment ago, so nobody listens there; 0 when
+// none could be had.
+int ClosedLoopbackPort();
+
 class PythonPeer {
 public:
     // Starts tests/tgi/tgi_peer.py and waits for the port it listens on.

@@ -3,9 +3,6 @@
 // result rule, and the defaults when nobody listens.
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -15,6 +12,7 @@
 #include <set>
 #include <utility>
 
+#include "PythonPeer.h"
 #include "TgiLoopbackServer.h"
 #include "tgi/SoapTgiClient.h"
 #include "tgi/Tgiclient.h"
@@ -259,24 +257,9 @@ TEST_F(SoapTgiLoopback, EveryOperationSendsItsArgumentsInOrder)
     }
 }
 
-// A port that was free a moment ago: nobody listens there.
-int ClosedPort()
-{
-    const int probe = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    const bool bound = probe >= 0 && bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
-                       getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length) == 0;
-    if (probe >= 0)
-        close(probe);
-    return bound ? ntohs(address.sin_port) : 0;
-}
-
 TEST(SoapTgiClosedPort, EveryOperationGivesItsDefaultAtOnce)
 {
-    const int port = ClosedPort();
+    const int port = ClosedLoopbackPort();
     ASSERT_GT(port, 0);
     const auto start = std::chrono::steady_clock::now();
     {
@@ -289,7 +272,7 @@ TEST(SoapTgiClosedPort, EveryOperationGivesItsDefaultAtOnce)
 
 TEST(SoapTgiClosedPort, ARefusedConnectionIsNoTimeOut)
 {
-    const int port = ClosedPort();
+    const int port = ClosedLoopbackPort();
     ASSERT_GT(port, 0);
     std::unique_ptr<Tgiclient> client(CreateSoapTgiClient("http://127.0.0.1:" + std::to_string(port) + "/tgi"));
     EXPECT_EQ(client->getValue("mp0"), "");

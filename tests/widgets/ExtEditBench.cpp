@@ -5,7 +5,8 @@
 #include "widgets/MarkUp.h"
 #include "widgets/ExtEditCtrl.h"
 
-#include <wx/app.h>
+#include "support/BenchGui.h"
+
 #include <wx/dcmemory.h>
 #include <wx/frame.h>
 #include <wx/init.h>
@@ -111,25 +112,15 @@ public:
     long linesDrawn = 0;
 };
 
-class BenchApp : public wxApp {
-public:
-    bool OnInit() override { return true; }
-};
-
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    const int sets = argc > 1 ? std::max(1, std::atoi(argv[1])) : 16;
-    const int perSet = argc > 2 ? std::max(1, std::atoi(argv[2])) : 1024;
-    const int repeats = argc > 3 ? std::max(1, std::atoi(argv[3])) : 200;
-
-    wxApp::SetInstance(new BenchApp);
-    if (!wxEntryStart(argc, argv)) {
-        std::fprintf(stderr, "cannot start wxWidgets: is there a display?\n");
+    const int sets = benchgui::CountArgument(argc, argv, 1, 16);
+    const int perSet = benchgui::CountArgument(argc, argv, 2, 1024);
+    const int repeats = benchgui::CountArgument(argc, argv, 3, 200);
+    if (!benchgui::Start(argc, argv))
         return 2;
-    }
-    wxTheApp->CallOnInit();
     {
         auto* frame = new wxFrame(nullptr, wxID_ANY, wxS("bench"), wxPoint(0, 0), wxSize(640, 580));
         auto* editor = new CountingEditor(frame, 4206);
