@@ -11,6 +11,8 @@
 #include <wx/log.h>
 #include <wx/tooltip.h>
 
+#include <dlfcn.h>
+
 #include <clocale>
 #include <cstdio>
 #include <string>
@@ -27,9 +29,27 @@ void AssertToStandardError(const wxString& file, int line, const wxString& func,
                  func.utf8_str().data(), cond.utf8_str().data(), msg.utf8_str().data());
 }
 
+// The toolkit's text library sets up its fonts in a thread of its own, started
+// when its font map is first asked for; left to itself that happens while the
+// first page is built, which then waits for it. Asked for here, before the
+// toolkit starts, the set-up runs beside the toolkit's own start. The function
+// is looked up among the libraries already loaded: nothing is linked for it,
+// and without it nothing changes but the wait.
+void StartFontSetUp()
+{
+    using FontMapGetter = void* (*)();
+    if (auto getDefaultFontMap = reinterpret_cast<FontMapGetter>(
+            dlsym(RTLD_DEFAULT, "pango_cairo_font_map_get_default")))
+        getDefaultFontMap();
+}
+
 }  // namespace
 
-TheApp::TheApp() { wxSetAssertHandler(AssertToStandardError); }
+TheApp::TheApp()
+{
+    wxSetAssertHandler(AssertToStandardError);
+    StartFontSetUp();
+}
 
 TheApp::~TheApp() = default;
 
