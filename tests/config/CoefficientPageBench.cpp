@@ -18,31 +18,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
-
-namespace {
-
-using Clock = std::chrono::steady_clock;
-
-double MillisecondsPer(int repeats, const std::function<void(int)>& step)
-{
-    const auto start = Clock::now();
-    for (int i = 0; i < repeats; ++i)
-        step(i);
-    const std::chrono::duration<double, std::milli> elapsed = Clock::now() - start;
-    return elapsed.count() / repeats;
-}
-
-void Key(ExtEditCtrl* editor, int code)
-{
-    wxKeyEvent key(wxEVT_CHAR);
-    key.m_keyCode = code;
-    key.m_uniChar = code < 256 ? code : 0;
-    key.SetEventObject(editor);
-    editor->ProcessWindowEvent(key);
-}
-
-}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -76,23 +51,23 @@ int main(int argc, char** argv)
             for (int i = 0; i < perSet; ++i)
                 text << ((i * 7919) % 65536 - 32768) << wxS("\n");
         }
-        const auto loadStart = Clock::now();
+        const auto loadStart = std::chrono::steady_clock::now();
         editor->Text = text;
         editor->TextChanged();
         RunValidationPasses(*page);
-        const std::chrono::duration<double, std::milli> load = Clock::now() - loadStart;
+        const std::chrono::duration<double, std::milli> load = std::chrono::steady_clock::now() - loadStart;
 
         // Type at the end of a line in the middle of the text: every keystroke
         // changes the text, so the checker really runs once per keystroke.
         const int middle = editor->GetLineCount() / 2;
         editor->Model().SetCaretPos(editor->Model().LineEndPos(middle));
-        const double typing = MillisecondsPer(repeats, [&](int i) { Key(editor, '0' + i % 10); });
-        const double deleting = MillisecondsPer(repeats, [&](int) { Key(editor, WXK_BACK); });
-        const double checking = MillisecondsPer(repeats, [&](int i) {
+        const double typing = benchgui::MillisecondsPer(repeats, [&](int i) { benchgui::Key(editor, '0' + i % 10); });
+        const double deleting = benchgui::MillisecondsPer(repeats, [&](int) { benchgui::Key(editor, WXK_BACK); });
+        const double checking = benchgui::MillisecondsPer(repeats, [&](int i) {
             // A different text each time, so no run is skipped.
             TheFirMarkUp.MarkUpText(1, i % 2 ? text : text + wxS("0\n"));
         });
-        const double passes = MillisecondsPer(repeats, [&](int) { RunValidationPasses(*page); });
+        const double passes = benchgui::MillisecondsPer(repeats, [&](int) { RunValidationPasses(*page); });
 
         std::printf("coefficient page benchmark: %d sets of %d lines, %d lines, %zu characters, %d repeats\n",
                     sets, perSet, editor->GetLineCount(), editor->Text.length(), repeats);

@@ -1,12 +1,16 @@
 #pragma once
-// What the display benchmarks share: their size arguments and a started GUI
-// library without a main loop.
+// What the display benchmarks share: their size arguments, a started GUI
+// library without a main loop, a timer and typed keys.
 #include <wx/app.h>
+#include <wx/event.h>
 #include <wx/init.h>
+#include <wx/window.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 
 namespace benchgui {
 
@@ -30,6 +34,27 @@ inline bool Start(int& argc, char** argv)
     }
     wxTheApp->CallOnInit();
     return true;
+}
+
+// Mean wall time of one step, in milliseconds, over `repeats` steps.
+inline double MillisecondsPer(int repeats, const std::function<void(int)>& step)
+{
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < repeats; ++i)
+        step(i);
+    const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
+    return elapsed.count() / repeats;
+}
+
+// Types one key into `target` as the toolkit would deliver it.
+inline void Key(wxWindow* target, int code, bool shift = false)
+{
+    wxKeyEvent key(wxEVT_CHAR);
+    key.m_keyCode = code;
+    key.m_uniChar = code < 256 ? code : 0;
+    key.SetShiftDown(shift);
+    key.SetEventObject(target);
+    target->ProcessWindowEvent(key);
 }
 
 }  // namespace benchgui

@@ -14,7 +14,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
 #include <vector>
 
 namespace {
@@ -60,27 +59,6 @@ public:
 private:
     std::vector<wxString> messages_;
 };
-
-using Clock = std::chrono::steady_clock;
-
-double MillisecondsPer(int repeats, const std::function<void(int)>& step)
-{
-    const auto start = Clock::now();
-    for (int i = 0; i < repeats; ++i)
-        step(i);
-    const std::chrono::duration<double, std::milli> elapsed = Clock::now() - start;
-    return elapsed.count() / repeats;
-}
-
-void Key(ExtEditCtrl* editor, int code, bool shift = false)
-{
-    wxKeyEvent key(wxEVT_CHAR);
-    key.m_keyCode = code;
-    key.m_uniChar = code < 256 ? code : 0;
-    key.SetShiftDown(shift);
-    key.SetEventObject(editor);
-    editor->ProcessWindowEvent(key);
-}
 
 // A full repaint through the display: request it and let the loop paint.
 void Redraw(ExtEditCtrl* editor)
@@ -136,30 +114,30 @@ int main(int argc, char** argv)
             for (int i = 0; i < perSet; ++i)
                 text << ((i * 7919) % 65536 - 32768) << wxS("\n");
         }
-        const auto loadStart = Clock::now();
+        const auto loadStart = std::chrono::steady_clock::now();
         editor->Text = text;
         editor->TextChanged();
-        const std::chrono::duration<double, std::milli> load = Clock::now() - loadStart;
+        const std::chrono::duration<double, std::milli> load = std::chrono::steady_clock::now() - loadStart;
         Redraw(editor);
 
         // Work in the middle of the text.
         const int middle = editor->GetLineCount() / 2;
         editor->Model().SetCaretPos(editor->Model().LineStarts[middle] + 2);
 
-        const double typing = MillisecondsPer(repeats, [&](int i) { Key(editor, '0' + i % 10); });
-        const double deleting = MillisecondsPer(repeats, [&](int) { Key(editor, WXK_BACK); });
-        const double moving = MillisecondsPer(repeats, [&](int i) {
-            Key(editor, i % 2 ? WXK_DOWN : WXK_RIGHT, i % 4 == 3);
+        const double typing = benchgui::MillisecondsPer(repeats, [&](int i) { benchgui::Key(editor, '0' + i % 10); });
+        const double deleting = benchgui::MillisecondsPer(repeats, [&](int) { benchgui::Key(editor, WXK_BACK); });
+        const double moving = benchgui::MillisecondsPer(repeats, [&](int i) {
+            benchgui::Key(editor, i % 2 ? WXK_DOWN : WXK_RIGHT, i % 4 == 3);
         });
-        const double paging = MillisecondsPer(repeats, [&](int i) {
-            Key(editor, i % 2 ? WXK_PAGEUP : WXK_PAGEDOWN);
+        const double paging = benchgui::MillisecondsPer(repeats, [&](int i) {
+            benchgui::Key(editor, i % 2 ? WXK_PAGEUP : WXK_PAGEDOWN);
         });
         const long drawnBefore = editor->linesDrawn;
-        const double redraw = MillisecondsPer(repeats, [&](int) { Redraw(editor); });
+        const double redraw = benchgui::MillisecondsPer(repeats, [&](int) { Redraw(editor); });
         const double linesPerRedraw = double(editor->linesDrawn - drawnBefore) / repeats;
         wxBitmap bitmap(editor->GetClientSize().x, editor->GetClientSize().y);
-        const double drawOnly = MillisecondsPer(repeats, [&](int) { DrawVisible(editor, bitmap); });
-        const double scrolling = MillisecondsPer(repeats, [&](int i) {
+        const double drawOnly = benchgui::MillisecondsPer(repeats, [&](int) { DrawVisible(editor, bitmap); });
+        const double scrolling = benchgui::MillisecondsPer(repeats, [&](int i) {
             wxScrollWinEvent scroll(i % 8 < 4 ? wxEVT_SCROLLWIN_LINEDOWN : wxEVT_SCROLLWIN_LINEUP, 0,
                                     wxVERTICAL);
             scroll.SetEventObject(editor);
