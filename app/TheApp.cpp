@@ -2,8 +2,8 @@
 
 #include "app/TheFrame.h"
 #include "config/TgiLink.h"
-#include "framework/FilePaths.h"
-#include "framework/OptionStore.h"
+#include "base/FilePaths.h"
+#include "base/OptionStore.h"
 #include "widgets/ProgramBitmaps.h"
 
 #include <wx/image.h>

@@ -1,7 +1,7 @@
 #include "config/DeviceTable.h"
 
-#include "framework/NumberText.h"
-#include "framework/OptionStore.h"
+#include "base/NumberText.h"
+#include "base/OptionStore.h"
 
 // Two lines keep the odd spacing they were first written with; the
 // interpreter trims it away.

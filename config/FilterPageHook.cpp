@@ -7,7 +7,7 @@
 #include "framework/CommandLine.h"
 #include "framework/ExtMessageBox.h"
 #include "framework/MainWindow.h"
-#include "framework/OptionStore.h"
+#include "base/OptionStore.h"
 #include "framework/ValidationMark.h"
 
 #include <wx/bookctrl.h>

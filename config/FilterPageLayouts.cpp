@@ -4,7 +4,7 @@
 
 #include "framework/CommandLine.h"
 #include "framework/ControlBuilder.h"
-#include "framework/FilterCodes.h"
+#include "base/FilterCodes.h"
 
 #include <wx/sizer.h>
 

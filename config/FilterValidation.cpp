@@ -4,10 +4,10 @@
 #include "config/TapvanePage.h"
 #include "framework/BasePage.h"
 #include "framework/ControlBuilder.h"
-#include "framework/FilterCodes.h"
+#include "base/FilterCodes.h"
 #include "framework/MainWindow.h"
-#include "framework/OptionStore.h"
-#include "framework/NumberText.h"
+#include "base/OptionStore.h"
+#include "base/NumberText.h"
 
 #include <wx/evtloop.h>
 #include <wx/sizer.h>

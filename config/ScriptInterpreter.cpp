@@ -7,8 +7,8 @@
 #include "config/Generator.h"
 #include "framework/BasePage.h"
 #include "framework/CommandLine.h"
-#include "framework/FilePaths.h"
-#include "framework/OptionStore.h"
+#include "base/FilePaths.h"
+#include "base/OptionStore.h"
 #include "framework/PageRegistry.h"
 #include "framework/ShuttleStrings.h"
 

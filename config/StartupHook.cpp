@@ -9,7 +9,7 @@
 #include "framework/BasePage.h"
 #include "framework/CommandLine.h"
 #include "framework/MainWindow.h"
-#include "framework/OptionStore.h"
+#include "base/OptionStore.h"
 #include "framework/PageRegistry.h"
 
 #include <wx/app.h>

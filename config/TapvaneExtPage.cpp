@@ -4,8 +4,8 @@
 #include "config/FilterParamsPage.h"
 #include "config/FilterValidation.h"
 #include "framework/CommandLine.h"
-#include "framework/FilterCodes.h"
-#include "framework/OptionStore.h"
+#include "base/FilterCodes.h"
+#include "base/OptionStore.h"
 #include "framework/ValidationMark.h"
 
 #include <cstdint>

@@ -4,7 +4,7 @@
 
 #include "config/TgiClientTestImpl.h"
 #include "framework/MainWindow.h"
-#include "framework/OptionStore.h"
+#include "base/OptionStore.h"
 #include "tgi/SoapTgiClient.h"
 #include "tgi/Tgiclient.h"
 

@@ -3,7 +3,7 @@
 
 #include "framework/ControlBuilder.h"
 #include "framework/MainWindow.h"
-#include "framework/OptionStore.h"
+#include "base/OptionStore.h"
 #include "framework/PageRegistry.h"
 
 #include <wx/app.h>

@@ -1,6 +1,6 @@
 #include "framework/ControlBuilder.h"
 
-#include "framework/BoundValue.h"
+#include "base/BoundValue.h"
 #include "framework/ValidationMark.h"
 #include "widgets/ExtHtmlWindow.h"
 #include "widgets/ExtNotebook.h"

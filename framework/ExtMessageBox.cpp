@@ -8,7 +8,7 @@
 #include <wx/stattext.h>
 
 #include "framework/ControlBuilder.h"
-#include "framework/OptionStore.h"
+#include "base/OptionStore.h"
 #include "widgets/ProgramBitmaps.h"
 
 namespace {

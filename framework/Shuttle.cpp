@@ -7,9 +7,9 @@
 #include <limits>
 #include <string>
 
-#include "framework/BoundValue.h"
+#include "base/BoundValue.h"
 #include "framework/ExtMessageBox.h"
-#include "framework/NumberText.h"
+#include "base/NumberText.h"
 
 namespace {
 

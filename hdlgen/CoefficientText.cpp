@@ -4,7 +4,7 @@
 
 #include <limits>
 
-#include "framework/NumberText.h"
+#include "base/NumberText.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "framework/FilterCodes.h"
+#include "base/FilterCodes.h"
 
 CoreParams TheCoreParams;
 

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "framework/FilterCodes.h"
+#include "base/FilterCodes.h"
 #include "hdlgen/ConstCoefArray.h"
 #include "hdlgen/CoreMath.h"
 #include "hdlgen/CoreParams.h"

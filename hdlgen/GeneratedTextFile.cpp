@@ -1,7 +1,7 @@
 #include "hdlgen/GeneratedTextFile.h"
 
-#include "framework/FilePaths.h"
-#include "framework/FileWriter.h"
+#include "base/FilePaths.h"
+#include "base/FileWriter.h"
 #include "hdlgen/GeneratorMessage.h"
 
 bool WriteGeneratedTextFile(const std::string& path, const std::string& text)

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "framework/FilterCodes.h"
+#include "base/FilterCodes.h"
 #include "hdlgen/CoreParams.h"
 #include "hdlgen/OutputFileTable.h"
 

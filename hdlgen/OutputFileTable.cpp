@@ -3,7 +3,7 @@
 #include <cstdarg>
 #include <cstdio>
 
-#include "framework/OptionStore.h"
+#include "base/OptionStore.h"
 #include "hdlgen/CoefficientReader.h"
 #include "hdlgen/GeneratedTextFile.h"
 

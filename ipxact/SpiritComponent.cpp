@@ -5,8 +5,8 @@
 #include <sstream>
 #include <utility>
 
-#include "framework/FilePaths.h"
-#include "framework/FileWriter.h"
+#include "base/FilePaths.h"
+#include "base/FileWriter.h"
 #include "ipxact/ElementLine.h"
 #include "ipxact/SpiritComponentExcept.h"
 

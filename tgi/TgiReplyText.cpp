@@ -2,7 +2,7 @@
 
 #include <climits>
 
-#include "framework/NumberText.h"
+#include "base/NumberText.h"
 
 int TgiIntFromText(const std::string& text)
 {

@@ -2,7 +2,7 @@
 #include "app/TheFrame.h"
 #include "framework/CommandLine.h"
 #include "framework/ControlBuilder.h"
-#include "framework/OptionStore.h"
+#include "base/OptionStore.h"
 #include "support/ProcessState.h"
 #include "widgets/ExtNotebook.h"
 

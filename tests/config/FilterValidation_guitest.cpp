@@ -10,7 +10,7 @@
 #include "config/TapvaneExtPage.h"
 #include "framework/CommandLine.h"
 #include "framework/ExtMessageBox.h"
-#include "framework/OptionStore.h"
+#include "base/OptionStore.h"
 #include "framework/PageRegistry.h"
 #include "framework/ShuttleStrings.h"
 #include "framework/ValidationMark.h"

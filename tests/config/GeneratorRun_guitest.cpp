@@ -6,7 +6,7 @@
 #include "tgi/PythonPeer.h"
 
 #include "config/Generator.h"
-#include "framework/OptionStore.h"
+#include "base/OptionStore.h"
 #include "hdlgen/CoefficientReader.h"
 #include "hdlgen/CoreParams.h"
 #include "hdlgen/GenerateCore.h"

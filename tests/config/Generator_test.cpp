@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "framework/OptionStore.h"
+#include "base/OptionStore.h"
 #include "hdlgen/OutputFileTable.h"
 #include "support/TempDirectory.h"
 

@@ -6,7 +6,7 @@
 #include "config/FilterValidation.h"
 #include "config/ParameterExchange.h"
 #include "config/TapvanePage.h"
-#include "framework/FilterCodes.h"
+#include "base/FilterCodes.h"
 #include "framework/PageRegistry.h"
 #include "framework/ShuttleStrings.h"
 #include "hdlgen/CoreParams.h"

@@ -8,7 +8,7 @@
 #include "config/TgiTestTable.h"
 #include "framework/BasePage.h"
 #include "framework/ExtMessageBox.h"
-#include "framework/OptionStore.h"
+#include "base/OptionStore.h"
 #include "framework/PageRegistry.h"
 #include "framework/ValidationMark.h"
 #include "hdlgen/CoreParams.h"

@@ -3,7 +3,7 @@
 #include "config/DeviceTable.h"
 #include "config/Generator.h"
 #include "config/ScriptInterpreter.h"
-#include "framework/OptionStore.h"
+#include "base/OptionStore.h"
 #include "framework/ShuttleStrings.h"
 #include "support/ProcessState.h"
 #include "support/TempDirectory.h"

@@ -10,7 +10,7 @@
 #include "config/ScriptInterpreter.h"
 #include "config/StartupHook.h"
 #include "config/TapvanePage.h"
-#include "framework/FilterCodes.h"
+#include "base/FilterCodes.h"
 #include "framework/MainWindow.h"
 #include "support/TempDirectory.h"
 #include "widgets/ExtNotebook.h"

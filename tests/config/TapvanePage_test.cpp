@@ -2,7 +2,7 @@
 // through a string shuttle, and what a bad stored text gives.
 #include "config/TapvanePage.h"
 #include "framework/ExtMessageBox.h"
-#include "framework/FilterCodes.h"
+#include "base/FilterCodes.h"
 #include "framework/PageRegistry.h"
 #include "framework/ShuttleStrings.h"
 #include "support/ProcessState.h"

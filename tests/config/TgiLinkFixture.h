@@ -10,7 +10,7 @@
 #include "config/TgiClientTestImpl.h"
 #include "config/TgiLink.h"
 #include "config/TgiTestTable.h"
-#include "framework/OptionStore.h"
+#include "base/OptionStore.h"
 #include "support/ProcessState.h"
 
 // Answers like a suite holding one instance ("inst" of component "comp") with

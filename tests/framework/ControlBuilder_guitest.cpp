@@ -1,5 +1,5 @@
 // The control builder's three modes on one layout, its sizes, ids and limits.
-#include "framework/BoundValue.h"
+#include "base/BoundValue.h"
 #include "framework/ControlBuilder.h"
 #include "framework/ValidationMark.h"
 #include "widgets/ExtHtmlWindow.h"

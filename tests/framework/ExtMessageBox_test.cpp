@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "framework/ExtMessageBox.h"
-#include "framework/OptionStore.h"
+#include "base/OptionStore.h"
 
 namespace {
 

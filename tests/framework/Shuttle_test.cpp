@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/BoundValue.h"
+#include "base/BoundValue.h"
 #include "framework/Shuttle.h"
 #include "framework/ShuttleStrings.h"
 #include "framework/ExtMessageBox.h"

@@ -15,8 +15,8 @@
 
 #include "GeneratorTestSupport.h"
 #include "HdlTools.h"
-#include "framework/FilterCodes.h"
-#include "framework/RadixText.h"
+#include "base/FilterCodes.h"
+#include "base/RadixText.h"
 #include "hdlgen/CoefficientText.h"
 #include "hdlgen/GenerateCore.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/RadixText.h"
+#include "base/RadixText.h"
 
 namespace {
 

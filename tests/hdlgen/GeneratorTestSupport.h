@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "framework/OptionStore.h"
+#include "base/OptionStore.h"
 #include "hdlgen/CoefficientReader.h"
 #include "hdlgen/CoreParams.h"
 #include "hdlgen/OutputFileTable.h"

@@ -8,7 +8,7 @@
 #include <cstring>
 #include <string>
 
-#include "framework/OptionStore.h"
+#include "base/OptionStore.h"
 #include "hdlgen/CoefficientReader.h"
 #include "hdlgen/CoreParams.h"
 #include "hdlgen/GenerateCore.h"

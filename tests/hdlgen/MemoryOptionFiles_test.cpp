@@ -11,7 +11,7 @@
 #include <string>
 
 #include "GeneratorTestSupport.h"
-#include "framework/OptionStore.h"
+#include "base/OptionStore.h"
 #include "hdlgen/CoreParams.h"
 #include "hdlgen/OutputFileTable.h"
 

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "GeneratorTestSupport.h"
-#include "framework/OptionStore.h"
+#include "base/OptionStore.h"
 #include "hdlgen/CoreParams.h"
 #include "hdlgen/OutputFileTable.h"
 #include "hdlgen/HdlTools.h"

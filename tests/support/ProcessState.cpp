@@ -10,7 +10,7 @@
 #include "config/TgiTestTable.h"
 #include "framework/BasePage.h"
 #include "framework/ExtMessageBox.h"
-#include "framework/OptionStore.h"
+#include "base/OptionStore.h"
 #include "framework/PageRegistry.h"
 #include "framework/ShuttleStrings.h"
 #include "framework/ValidationMark.h"

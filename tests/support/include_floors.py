@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """Checks that dependencies run one way: a source file includes headers of its
-own floor or below, and a file of the bottom floor never includes wxWidgets.
+own folder or of a lower floor, and a file of the wx-free floors never
+includes wxWidgets.
 
-Floors, bottom up: the wx-free libraries (hdlgen, ipxact, tgi and the wx-free
-files of framework/, which framework_base builds), widgets, framework, config,
-app. Files of the bottom floor may include each other across folders.
+Floors, bottom up: base; hdlgen and tgi; ipxact; widgets; framework; config;
+app. The first three floors are free of wxWidgets. Two folders on one floor
+(hdlgen and tgi) never include each other. Every sub-folder is read.
 
 Usage: include_floors.py SOURCE_DIR    (exit status 1 on a violation)
        include_floors.py --self-test   (checks the checker on a planted tree)
@@ -14,65 +15,52 @@ import re
 import sys
 import tempfile
 
-FLOORS = {"hdlgen": 0, "ipxact": 0, "tgi": 0, "widgets": 1, "framework": 2, "config": 3, "app": 4}
-FLOOR_NAMES = ["wx-free", "widgets", "framework", "config", "app"]
-# Header-only wx-free files of framework/; the others are what framework_base builds.
-FRAMEWORK_BASE_HEADERS = {"FilterCodes"}
+FLOORS = {"base": 0, "hdlgen": 1, "tgi": 1, "ipxact": 2, "widgets": 3, "framework": 4,
+          "config": 5, "app": 6}
+WX_FREE_TOP = 2
 SOURCE_SUFFIXES = (".h", ".cpp", ".def")
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 
 
-def framework_base_stems(root):
-    """Names (without suffix) of framework/'s wx-free files, from the list that
-    framework/CMakeLists.txt builds into framework_base."""
-    with open(os.path.join(root, "framework", "CMakeLists.txt"), encoding="utf-8") as f:
-        text = f.read()
-    match = re.search(r"set\(base_names([^)]*)\)", text)
-    if not match:
-        raise SystemExit("framework/CMakeLists.txt: no base_names list")
-    names = {os.path.splitext(n)[0] for n in match.group(1).split()}
-    return names | FRAMEWORK_BASE_HEADERS
+def folder_of(path):
+    """Top folder of a path relative to the source root, if it is a floor."""
+    top = path.replace("\\", "/").split("/")[0]
+    return top if top in FLOORS else None
 
 
-def floor_of(path, base_stems):
-    """Floor of a path relative to the source root; None outside the floors."""
-    parts = path.replace("\\", "/").split("/")
-    if len(parts) != 2 or parts[0] not in FLOORS:
-        return None
-    if parts[0] == "framework" and os.path.splitext(parts[1])[0] in base_stems:
-        return 0
-    return FLOORS[parts[0]]
+def sources(root):
+    """Every source file below the floors' folders, as a path from the root."""
+    for folder in sorted(FLOORS):
+        for directory, subdirs, names in os.walk(os.path.join(root, folder)):
+            subdirs.sort()
+            for name in sorted(names):
+                if name.endswith(SOURCE_SUFFIXES):
+                    yield os.path.relpath(os.path.join(directory, name), root).replace(os.sep, "/")
 
 
 def violations(root):
-    base_stems = framework_base_stems(root)
     found = []
     checked = 0
-    for folder in sorted(FLOORS):
-        directory = os.path.join(root, folder)
-        if not os.path.isdir(directory):
-            continue
-        for name in sorted(os.listdir(directory)):
-            if not name.endswith(SOURCE_SUFFIXES):
-                continue
-            path = folder + "/" + name
-            own = floor_of(path, base_stems)
-            checked += 1
-            with open(os.path.join(directory, name), encoding="utf-8", errors="replace") as f:
-                for number, line in enumerate(f, 1):
-                    match = INCLUDE.match(line)
-                    if not match:
-                        continue
-                    bracket, header = match.groups()
-                    where = f"{path}:{number}: "
-                    if own == 0 and bracket == "<" and header.startswith("wx/"):
-                        found.append(where + f"wx-free file includes <{header}>")
-                        continue
-                    target = floor_of(header, base_stems)
-                    if target is not None and target > own:
-                        found.append(where + f"{FLOOR_NAMES[own]} file includes {header} "
-                                     f"({FLOOR_NAMES[target]} floor)")
+    for path in sources(root):
+        own = folder_of(path)
+        checked += 1
+        with open(os.path.join(root, path), encoding="utf-8", errors="replace") as f:
+            for number, line in enumerate(f, 1):
+                match = INCLUDE.match(line)
+                if not match:
+                    continue
+                bracket, header = match.groups()
+                where = f"{path}:{number}: "
+                if FLOORS[own] <= WX_FREE_TOP and bracket == "<" and header.startswith("wx/"):
+                    found.append(where + f"wx-free file includes <{header}>")
+                    continue
+                target = folder_of(header)
+                if target is None or target == own:
+                    continue
+                if FLOORS[target] >= FLOORS[own]:
+                    found.append(where + f"{own}/ file includes {header}, "
+                                 f"which is not on a lower floor")
     if checked == 0:
         found.append(f"{root}: no source files found")
     return found
@@ -81,20 +69,27 @@ def violations(root):
 def self_test():
     """The checker must pass a sound tree and catch each kind of fault."""
     files = {
-        "framework/CMakeLists.txt": "set(base_names OptionStore.cpp RadixText.cpp)\n",
-        "framework/OptionStore.cpp": '#include "framework/OptionStore.h"\n#include <string>\n',
-        "framework/Page.cpp": '#include "widgets/List.h"\n#include "framework/OptionStore.h"\n',
-        "hdlgen/Writer.cpp": '#include "framework/OptionStore.h"\n#include "framework/FilterCodes.h"\n'
-                             '#include "tgi/Vlnv.h"\n',
+        "base/OptionStore.cpp": '#include "base/OptionStore.h"\n#include <string>\n',
+        "framework/Page.cpp": '#include "widgets/List.h"\n#include "base/OptionStore.h"\n',
+        "hdlgen/Writer.cpp": '#include "base/OptionStore.h"\n#include "base/FilterCodes.h"\n',
+        "ipxact/Component.cpp": '#include "tgi/Vlnv.h"\n#include "base/FileWriter.h"\n',
         "widgets/List.cpp": "#include <wx/vlbox.h>\n",
-        "app/Frame.cpp": '#include "config/Hook.h"\n',
+        "config/filter/Page.cpp": '#include "config/run/Generator.h"\n#include "framework/Page.h"\n',
+        "app/Frame.cpp": '#include "config/filter/Hook.h"\n',
     }
     faults = {
         "widgets/Box.cpp": '#include "framework/ControlBuilder.h"\n',
         "hdlgen/Table.cpp": "#include <wx/string.h>\n",
-        "framework/RadixText.cpp": '#include "framework/Page.h"\n',
+        "ipxact/Writer.cpp": "#include <wx/string.h>\n",
+        "base/RadixText.cpp": '#include "framework/Page.h"\n',
+        "base/FilterCodes.h": '#include "hdlgen/CoreParams.h"\n',
         "config/Hook.cpp": ' #  include "app/TheFrame.h"\n',
-        "framework/FilterCodes.h": "#include <wx/defs.h>\n",
+        # A real cycle: ipxact includes tgi, so tgi must not include ipxact.
+        "tgi/Vlnv.cpp": '#include "ipxact/SpiritComponent.h"\n',
+        "hdlgen/Request.cpp": '#include "tgi/Tgiclient.h"\n',
+        # Faults below a sub-folder are found as well.
+        "config/link/Link.cpp": '#include "app/TheFrame.h"\n',
+        "base/text/Utf8.h": "#include <wx/string.h>\n",
     }
     failed = []
     with tempfile.TemporaryDirectory() as root:

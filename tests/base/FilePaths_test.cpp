@@ -1,6 +1,6 @@
 // File paths: base path, program path resolution, directory creation and
 // environment expansion, in a temporary folder.
-#include "framework/FilePaths.h"
+#include "base/FilePaths.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Option store: argument parsing, device lookups, run modes and the one store.
-#include "framework/OptionStore.h"
+#include "base/OptionStore.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Text forms of bound values: what a control shows and what it reads back.
-#include "framework/BoundValue.h"
+#include "base/BoundValue.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The leading-number reader that every number text of the program goes through.
-#include "framework/NumberText.h"
+#include "base/NumberText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Paths beside the program, output directories, and the one conversion of an
 // internal ("\"-separated) path to the native form.
-#include "framework/FilePaths.h"
+#include "base/FilePaths.h"
 
 #include <sys/stat.h>
 #include <sys/types.h>

@@ -1,10 +1,10 @@
-#include "framework/BoundValue.h"
+#include "base/BoundValue.h"
 
 #include <cctype>
 #include <charconv>
 #include <string_view>
 
-#include "framework/NumberText.h"
+#include "base/NumberText.h"
 
 namespace {
 

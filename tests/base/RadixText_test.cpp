@@ -1,5 +1,5 @@
 // Radix text: parsing with sign extension and formatting of two's-complement patterns.
-#include "framework/RadixText.h"
+#include "base/RadixText.h"
 
 #include <gtest/gtest.h>
 

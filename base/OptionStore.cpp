@@ -1,10 +1,10 @@
 // The ordered option store, its command-line parsing, device lookups and the
 // run-mode tests.
-#include "framework/OptionStore.h"
+#include "base/OptionStore.h"
 
 #include <cstddef>
 
-#include "framework/FilterCodes.h"
+#include "base/FilterCodes.h"
 
 namespace {
 

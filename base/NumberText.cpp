@@ -1,5 +1,5 @@
 // Leading numbers of texts, with a defined result on overflow.
-#include "framework/NumberText.h"
+#include "base/NumberText.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,6 +1,6 @@
 // Whole-file writing on a real file system: complete or not at all, and never
 // waiting on something that is not a regular file.
-#include "framework/FileWriter.h"
+#include "base/FileWriter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Whole-file writing: complete or not at all, never blocking on a pipe.
-#include "framework/FileWriter.h"
+#include "base/FileWriter.h"
 
 #include <cerrno>
 #include <fcntl.h>

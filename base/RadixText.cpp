@@ -1,5 +1,5 @@
 // Integer text in radix 2, 10 or 16 with sign extension from a given bit.
-#include "framework/RadixText.h"
+#include "base/RadixText.h"
 
 #include <algorithm>
 #include <cerrno>
