@@ -5,20 +5,13 @@ function(tapvane_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra)
 endfunction()
 
-# A library made of every .cpp file of one folder.
+# A library made of every .cpp file of one folder and its sub-folders.
 function(tapvane_folder_library name)
   cmake_parse_arguments(ARG "" "" "LIBS;EXCLUDE" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   foreach(ex ${ARG_EXCLUDE})
     list(FILTER sources EXCLUDE REGEX "/${ex}$")
   endforeach()
-  if(NOT sources)
-    # A folder whose first sources are still to come: an empty interface target.
-    add_library(${name} INTERFACE)
-    target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR})
-    target_link_libraries(${name} INTERFACE ${ARG_LIBS})
-    return()
-  endif()
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_LIBS})
@@ -28,13 +21,13 @@ endfunction()
 
 # Parameterised cases keep their index in the ctest name (NO_PRETTY_VALUES):
 # the printed value of a case struct is a long byte dump.
-# Headless tests: <folder>/*_test.cpp in one executable.
-# Display tests: <folder>/*_guitest.cpp in one executable with the GUI test main,
+# Headless tests: <folder>/**/*_test.cpp in one executable.
+# Display tests: <folder>/**/*_guitest.cpp in one executable with the GUI test main,
 # labelled "gui" and run one at a time (they share one X display and clipboard).
 function(tapvane_folder_tests folder)
   cmake_parse_arguments(ARG "" "" "LIBS;GUI_LIBS;EXTRA" ${ARGN})
-  file(GLOB headless CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
-  file(GLOB gui CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_guitest.cpp)
+  file(GLOB_RECURSE headless CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
+  file(GLOB_RECURSE gui CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_guitest.cpp)
   if(headless)
     add_executable(${folder}_tests ${headless} ${ARG_EXTRA})
     target_link_libraries(${folder}_tests PRIVATE ${ARG_LIBS} GTest::gmock GTest::gtest_main)
