@@ -1,10 +1,10 @@
 #include "app/ModuleHooks.h"
 
-#include "config/FilterPageHook.h"
-#include "config/FilterParamsPage.h"
-#include "config/StartupHook.h"
-#include "config/TgiLink.h"
-#include "config/TgiTestTable.h"
+#include "config/coefficients/FilterParamsPage.h"
+#include "config/filter/FilterPageHook.h"
+#include "config/link/TgiLink.h"
+#include "config/link/TgiTestTable.h"
+#include "config/run/StartupHook.h"
 #include "framework/AboutDialog.h"
 #include "framework/CommandLine.h"
 

@@ -1,9 +1,9 @@
 #include "app/TheApp.h"
 
 #include "app/TheFrame.h"
-#include "config/TgiLink.h"
 #include "base/FilePaths.h"
 #include "base/OptionStore.h"
+#include "config/link/TgiLink.h"
 #include "widgets/ProgramBitmaps.h"
 
 #include <wx/image.h>

@@ -1,9 +1,9 @@
 // The "CLI" page over the option store, and the option store's module hook.
 #include "framework/CommandLine.h"
 
+#include "base/OptionStore.h"
 #include "framework/ControlBuilder.h"
 #include "framework/MainWindow.h"
-#include "base/OptionStore.h"
 #include "framework/PageRegistry.h"
 
 #include <wx/app.h>

@@ -7,8 +7,8 @@
 #include <wx/button.h>
 #include <wx/stattext.h>
 
-#include "framework/ControlBuilder.h"
 #include "base/OptionStore.h"
+#include "framework/ControlBuilder.h"
 #include "widgets/ProgramBitmaps.h"
 
 namespace {

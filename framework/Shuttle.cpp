@@ -8,8 +8,8 @@
 #include <string>
 
 #include "base/BoundValue.h"
-#include "framework/ExtMessageBox.h"
 #include "base/NumberText.h"
+#include "framework/ExtMessageBox.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The "CLI" page: every option of the store in the grid, one row each.
 #include "app/TheFrame.h"
+#include "base/OptionStore.h"
 #include "framework/CommandLine.h"
 #include "framework/ControlBuilder.h"
-#include "base/OptionStore.h"
 #include "support/ProcessState.h"
 #include "widgets/ExtNotebook.h"
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/ExtMessageBox.h"
 #include "base/OptionStore.h"
+#include "framework/ExtMessageBox.h"
 
 namespace {
 

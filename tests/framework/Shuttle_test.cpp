@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "base/BoundValue.h"
+#include "framework/ExtMessageBox.h"
 #include "framework/Shuttle.h"
 #include "framework/ShuttleStrings.h"
-#include "framework/ExtMessageBox.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include "GeneratorTestSupport.h"
 #include "base/OptionStore.h"
 #include "hdlgen/CoreParams.h"
-#include "hdlgen/OutputFileTable.h"
 #include "hdlgen/HdlTools.h"
+#include "hdlgen/OutputFileTable.h"
 
 namespace {
 

@@ -1,0 +1,66 @@
+// The test client's table, its ids and the pages' snapshot.
+#include "config/link/TgiTestTable.h"
+
+#include "config/link/ShuttleTgi.h"
+#include "framework/BasePage.h"
+#include "framework/MainWindow.h"
+#include "framework/PageRegistry.h"
+#include "tgi/TgiIdList.h"
+
+#include <memory>
+
+ShuttleTgi TgiTestTable;
+soapStringArrayType TgiTestIds = {nullptr, 0};
+
+namespace {
+
+// The texts of TgiTestIds; freed at exit.
+std::unique_ptr<std::string[]> testIdTexts;
+
+}  // namespace
+
+soapStringArrayType* FillTestIds()
+{
+    // Once per process: later requests see the same ids, so the snapshot
+    // holds the pages' values at the first request.
+    if (TgiTestIds.__ptr)
+        return &TgiTestIds;
+    TgiTestIds = {nullptr, 0};
+    SnapshotPageParameters();
+    const size_t count = TgiTestTable.Names.size();
+    testIdTexts.reset(new std::string[count]);
+    for (size_t i = 0; i < count; ++i)
+        testIdTexts[i] = "Id" + std::to_string(i);
+    TgiTestIds.__ptr = testIdTexts.get();
+    TgiTestIds.__size = static_cast<int>(count);
+    return &TgiTestIds;
+}
+
+void SnapshotPageParameters()
+{
+    ShuttleTgi pages;
+    pages.Loading = false;
+    for (int i = 0; i < PageCount(); ++i)
+        PageAt(i)->TransferParams(pages);
+    pages.CopyToTestTable();
+}
+
+void DumpTgiTestTable()
+{
+    TgiTestTable.Dump();
+}
+
+void TgiTestModuleHook(MainWindow* frame, int phase)
+{
+    if (phase == PhaseTestMenu)
+        frame->AddCommand("Log: Tgi Data", DumpTgiTestTable);
+}
+
+void ResetTgiTestTable()
+{
+    TgiTestTable.Names.Clear();
+    TgiTestTable.Types.Clear();
+    TgiTestTable.Values.Clear();
+    TgiTestIds = {nullptr, 0};
+    testIdTexts.reset();
+}

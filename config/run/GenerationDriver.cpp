@@ -1,0 +1,199 @@
+// The generation driver and the component that lists a generation's files.
+#include "config/run/GenerationDriver.h"
+
+#include "base/FilePaths.h"
+#include "base/OptionStore.h"
+#include "config/link/ShuttleTgi.h"
+#include "config/link/TgiLink.h"
+#include "config/run/Generator.h"
+#include "config/run/ParameterExchange.h"
+#include "hdlgen/GenerateCore.h"
+#include "hdlgen/OutputFileTable.h"
+#include "ipxact/SpiritComponent.h"
+#include "ipxact/SpiritFileDescriptor.h"
+#include "ipxact/SpiritFileSet.h"
+#include "ipxact/SpiritView.h"
+#include "tgi/Tgiclient.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+// The names and texts the driver hands to the suite and writes into the component.
+struct DriverValues {
+    Vlnv subGenerator;
+    const char* genFileName;
+    const char* destinationName;
+    const char* requestSuffix;
+    const char* vhdlFileType;
+    const char* verilogFileType;
+    const char* componentSuffix;
+    const char* componentExtension;
+    const char* logicalName;
+    const char* vhdlStimulusPrefix;
+    const char* vhdlFolder;
+    const char* verilogFolder;
+    const char* includeExtension;
+    const char* registeredFileName;
+};
+
+const DriverValues Fixed = {
+    Vlnv("Varrow", "Blockwright", "vzrgeno", "1.0"),
+    "GENFILE",
+    "DESDIR",
+    ".gen",
+    "VHDLSource",
+    "verilogSource",
+    "TAPVANE",
+    ".cxf",
+    "TAPVANE_LIB",
+    "rtl\\vhdl\\test\\user\\",
+    "vhdl\\",
+    "vlog\\",
+    "isIncludeFile",
+    "CXF",
+};
+
+// The views and file sets, in the order they are added.
+struct FileSetRow {
+    OutputFileKind kind;
+    const char* view;
+    const char* fileSet;
+};
+
+const FileSetRow FileSets[] = {
+    {OutputHdlSource, "HDL", "HDL_FILESET"},
+    {OutputStimulus, "Simulation", "STIMULUS_FILESET"},
+    {OutputOther, "Other", "OTHER_FILESET"},
+};
+
+bool EndsWith(const std::string& text, const std::string& end)
+{
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+bool StartsWith(const std::string& text, const std::string& start) { return text.compare(0, start.size(), start) == 0; }
+
+// The folder of a request path: everything before its last backslash; empty
+// when there is none or it is the first character.
+std::string RequestFolder(const std::string& path)
+{
+    const std::size_t last = path.rfind('\\');
+    return last == std::string::npos || last == 0 ? std::string() : path.substr(0, last);
+}
+
+}  // namespace
+
+void GenerateOutputs()
+{
+    SendParameters();
+    LoadCoreParams();
+    TheOutputFileTable.Reset();
+    GenerateCore();
+    TheGenerator.RunSubGenerators();
+}
+
+bool GenerateAll()
+{
+    GenerateOutputs();
+    return TheGenerator.BuildComponent();
+}
+
+void GenerateVhdl()
+{
+    Options().SetValue("HDL", "VHDL");
+    GenerateAll();
+}
+
+void GenerateVerilog()
+{
+    Options().SetValue("HDL", "VERILOG");
+    GenerateAll();
+}
+
+void RunValidator() { ConnectTgiClient(); }
+
+void Generator::RunSubGenerators()
+{
+    const std::string work = Options().GetValue("WorkDirectory");
+    for (int i = 0; i < TheOutputFileTable.InUse(); ++i) {
+        const std::string& path = TheOutputFileTable.entries[i].path;
+        if (!EndsWith(path, Fixed.requestSuffix))
+            continue;
+        const std::string genFile = work + path;
+        const std::string destination = work + RequestFolder(path);
+        MakeDirectories(destination);
+        // Without a client nobody could build the memory: no request.
+        if (TheTgiClient)
+            TheTgiClient->vzrTGIExtinvokeGenerator(
+                Fixed.subGenerator, {{Fixed.genFileName, genFile}, {Fixed.destinationName, destination}});
+    }
+}
+
+bool Generator::BuildComponent()
+{
+    vhdl_ = IsVhdl();
+    const std::string fileType = vhdl_ ? Fixed.vhdlFileType : Fixed.verilogFileType;
+    std::string stimulusPrefix = Fixed.vhdlStimulusPrefix;
+    if (!vhdl_)
+        stimulusPrefix = ReplaceAll(stimulusPrefix, Fixed.vhdlFolder, Fixed.verilogFolder);
+
+    const std::string work = Options().GetValue("WorkDirectory");
+    const std::string name = Options().GetValue("UniqueName") + Fixed.componentSuffix;
+    SpiritComponent component(name, work);
+    {
+        // Asked of the suite as every configurator does; the answer is not needed.
+        ShuttleTgi shuttle;
+        shuttle.GetComponentVlnvPath();
+    }
+
+    std::vector<std::unique_ptr<SpiritFileDescriptor>> owned(TheOutputFileTable.InUse());
+    std::vector<const SpiritFileDescriptor*> descriptors(owned.size(), nullptr);
+    for (std::size_t i = 0; i < owned.size(); ++i) {
+        OutputFileEntry& entry = TheOutputFileTable.entries[i];
+        if (EndsWith(entry.path, Fixed.requestSuffix)) {
+            entry.kind = OutputCoreGenRequest;
+            continue;
+        }
+        if (StartsWith(entry.path, stimulusPrefix))
+            entry.kind = OutputStimulus;
+        const bool library = vhdl_ || (entry.flag & 1) == 0;
+        owned[i] = std::make_unique<SpiritFileDescriptor>(entry.path, fileType, library ? Fixed.logicalName : "");
+        if (!vhdl_ && entry.kind == OutputStimulus)
+            owned[i]->AddVendorExtension(Fixed.includeExtension, "");
+        descriptors[i] = owned[i].get();
+    }
+    for (const FileSetRow& row : FileSets)
+        AddFilesToFileSet(component, descriptors, row.kind, row.view, row.fileSet);
+
+    // The work directory may not exist yet when no output was written (no
+    // filter type); the registered component file must still be there.
+    const std::string componentPath = work + name + Fixed.componentExtension;
+    if (!work.empty())
+        MakeDirectories(work);
+    component.Write(componentPath);
+    if (TheTgiClient)
+        TheTgiClient->vzrTGIExtaddFile(Fixed.registeredFileName, componentPath, "");
+    return true;
+}
+
+void Generator::AddFilesToFileSet(SpiritComponent& component,
+                                  const std::vector<const SpiritFileDescriptor*>& descriptors, int kind,
+                                  const std::string& viewName, const std::string& fileSetId)
+{
+    const int count = std::min(TheOutputFileTable.InUse(), static_cast<int>(descriptors.size()));
+    bool any = false;
+    for (int i = 0; i < count && !any; ++i)
+        any = TheOutputFileTable.entries[i].kind == kind && descriptors[i];
+    if (!any)
+        return;
+    component.AddView(SpiritView(viewName));
+    SpiritFileSet fileSet(fileSetId);
+    const SpiritComponent::FileSetPosition present = component.FindFileSet(fileSetId);
+    SpiritFileSet& target = present != component.FileSetsEnd() ? *present : fileSet;
+    for (int i = 0; i < count; ++i)
+        if (TheOutputFileTable.entries[i].kind == kind && descriptors[i])
+            target.AddFile(*descriptors[i]);
+    component.AddFileSet(fileSet, viewName);
+}

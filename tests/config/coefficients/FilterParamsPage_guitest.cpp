@@ -1,0 +1,432 @@
+// The coefficient page in a shown window: its summary and mark after the
+// checker's counts, "Zero", the radix change, the parameter exchange, loading
+// files, the generator's coefficient text and the module hook.
+#include "base/FilePaths.h"
+#include "base/FilterCodes.h"
+#include "config/coefficients/FilterParamsPage.h"
+#include "config/coefficients/FirMarkUp.h"
+#include "config/filter/TapvanePage.h"
+#include "framework/ControlBuilder.h"
+#include "framework/ExtMessageBox.h"
+#include "framework/MainWindow.h"
+#include "framework/ShuttleStrings.h"
+#include "framework/ValidationMark.h"
+#include "hdlgen/CoefficientReader.h"
+#include "support/ProcessState.h"
+#include "support/TempDirectory.h"
+#include "widgets/ExtEditCtrl.h"
+#include "widgets/ExtEditToolTip.h"
+#include "widgets/ExtNotebook.h"
+#include "widgets/ProgramBitmaps.h"
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/button.h>
+#include <wx/choice.h>
+#include <wx/frame.h>
+#include <wx/stattext.h>
+#include <wx/window.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+const char* const ClickMessage = "Click on the warning icon(s) on the right to see errors.";
+
+class CoefficientPageTest : public ProcessStateFixture {
+protected:
+    void SetUp() override
+    {
+        ProcessStateFixture::SetUp();
+        if (!ExclamationMarkBitmap.IsOk())
+            LoadProgramBitmaps();
+        ControlEventsEnabled = true;
+        filter_ = new TapvanePage;
+        filter_->TAPS = 9;
+        filter_->COEF_SETS = 1;
+        filter_->COEF_SYMM = 0;
+        filter_->COEF_TYPE = 0;
+        filter_->COEF_WIDTH = 12;
+        filter_->COEF_UNSIGN = false;
+        frame_ = new wxFrame(nullptr, wxID_ANY, "coefficients", wxPoint(0, 0), wxSize(640, 900));
+        ControlBuilder builder(frame_, BuilderCreate);
+        builder.AddNotebook();
+        page_ = new FilterParamsPage;
+        page_->CreateControls(builder);
+        builder.EndNotebook();
+        frame_->Layout();
+        frame_->Show();
+    }
+    void TearDown() override
+    {
+        frame_->Destroy();
+        wxTheApp->ProcessIdle();
+        delete filter_;
+        ProcessStateFixture::TearDown();
+    }
+
+    ValidationMark* Mark() { return dynamic_cast<ValidationMark*>(page_->FindWindow(5203)); }
+    wxString Summary() { return page_->SummaryText->GetLabel(); }
+    wxString Text() { return page_->Editor->Text; }
+    void SetText(const wxString& text)
+    {
+        page_->Editor->Text = text;
+        page_->Editor->TextChanged();
+        RunValidationPasses(*page_);
+    }
+    void Click(int id)
+    {
+        auto* button = dynamic_cast<wxButton*>(page_->FindWindow(id));
+        ASSERT_NE(button, nullptr);
+        wxCommandEvent click(wxEVT_BUTTON, id);
+        click.SetEventObject(button);
+        button->ProcessWindowEvent(click);
+    }
+    // The user picks a radix: the choice changes and reports it.
+    void ChooseRadix(int index)
+    {
+        auto* choice = dynamic_cast<wxChoice*>(page_->FindWindow(4203));
+        ASSERT_NE(choice, nullptr);
+        choice->SetSelection(index);
+        wxCommandEvent changed(wxEVT_CHOICE, 4203);
+        changed.SetEventObject(choice);
+        changed.SetInt(index);
+        choice->ProcessWindowEvent(changed);
+    }
+    std::string WriteFile(const std::string& name, const std::string& bytes)
+    {
+        const std::string path = dir_.Path() + "/" + name;
+        std::ofstream(path, std::ios::binary) << bytes;
+        return path;
+    }
+
+    TempDirectory dir_;
+    TapvanePage* filter_ = nullptr;
+    wxFrame* frame_ = nullptr;
+    FilterParamsPage* page_ = nullptr;
+};
+
+TEST_F(CoefficientPageTest, FreshPageShowsTheDefaultTextWithoutMark)
+{
+    EXPECT_EQ(Text(), DefaultCoefficientPageText());
+    EXPECT_EQ(page_->Editor->GetId(), 4206);
+    EXPECT_EQ(page_->Editor->GetName(), "SplitList");
+    EXPECT_EQ(page_->Editor->MarkUpProvider, &TheFirMarkUp);
+    ASSERT_NE(Mark(), nullptr);
+    EXPECT_EQ(Mark()->GetState(), 0);
+    EXPECT_EQ(Summary(), "1 set with 9 coefficients");
+    EXPECT_TRUE(page_->IsValid());
+    EXPECT_EQ(dynamic_cast<wxChoice*>(page_->FindWindow(4203))->GetStringSelection(), "Decimal");
+}
+
+TEST_F(CoefficientPageTest, TypingAFaultyLineMarksItAndItsToolTipTellsWhy)
+{
+    ExtEditCtrl* editor = page_->Editor;
+    EditModel& model = editor->Model();
+    model.SetCaretPos(model.LineEndPos(0));
+    for (const char c : {'x', 'y'}) {
+        wxKeyEvent key(wxEVT_CHAR);
+        key.m_keyCode = c;
+        key.m_uniChar = c;
+        key.SetEventObject(editor);
+        editor->ProcessWindowEvent(key);
+    }
+    EXPECT_EQ(editor->GetLine(0), "coefficient_set_1xy");
+    const std::vector<ColourRun> runs = model.LineColourRuns(0);
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_EQ(runs[0].colour, 2);
+    EXPECT_EQ(runs[0].length, 16);
+    EXPECT_EQ(runs[1].colour, 3);
+    EXPECT_EQ(runs[1].start, 16);
+    EXPECT_EQ(runs[1].length, 3);
+    // The change command reached the page: its check ran on the new text.
+    EXPECT_EQ(Mark()->GetShownMessage(), ClickMessage);
+    EXPECT_EQ(Summary(), "Requires 1 set with 9 coefficients");
+
+    // A click on the line's message mark shows the message.
+    wxString shown;
+    bool modal = false;
+    auto inspect = [&] {
+        auto* tip = dynamic_cast<ExtEditToolTip*>(wxWindow::FindWindowById(ExtEditToolTip::WindowId));
+        if (!tip)
+            return;
+        modal = tip->IsModal();
+        for (wxWindow* child : tip->GetChildren())
+            if (auto* text = dynamic_cast<wxStaticText*>(child))
+                shown = text->GetLabel();
+        tip->EndModal(wxID_CANCEL);
+    };
+    // Twice deferred: the tool tip's own modal loop runs them.
+    editor->CallAfter([&] { editor->CallAfter(inspect); });
+    wxMouseEvent down(wxEVT_LEFT_DOWN);
+    down.m_x = editor->GetClientSize().x - 7;
+    down.m_y = model.LineHeight / 2;
+    down.m_leftDown = true;
+    down.SetEventObject(editor);
+    editor->ProcessWindowEvent(down);
+    wxTheApp->ProcessPendingEvents();
+    wxTheApp->ProcessPendingEvents();
+    EXPECT_TRUE(modal);
+    EXPECT_TRUE(shown.EndsWith("Bad number for coefficient set")) << shown;
+}
+
+TEST_F(CoefficientPageTest, ExpectedCountsFollowTheFilterPage)
+{
+    struct {
+        int arch, symm, taps, sets;
+        int expectedTaps, expectedSets;
+    } const cases[] = {
+        {FilterEnumerated, 1, 16, 1, 8, 1},
+        {FilterEnumerated, 2, 15, 1, 8, 1},
+        {FilterFolded, 1, 16, 1, 16, 1},
+        {FilterEnumerated, 0, 16, 20, 16, 16},
+        {FilterFolded, 0, 3000, 2, 2048, 2},
+    };
+    for (const auto& c : cases) {
+        filter_->CFG_ARCH = c.arch;
+        filter_->COEF_SYMM = c.symm;
+        filter_->TAPS = c.taps;
+        filter_->COEF_SETS = c.sets;
+        page_->ComputeExpectedCounts();
+        EXPECT_EQ(page_->ExpectedTaps, c.expectedTaps) << c.taps;
+        EXPECT_EQ(page_->ExpectedSets, c.expectedSets) << c.sets;
+    }
+}
+
+TEST_F(CoefficientPageTest, ZeroWritesTheExpectedShape)
+{
+    filter_->COEF_SETS = 2;
+    filter_->TAPS = 4;
+    Click(4202);
+    EXPECT_EQ(Text(), "coefficient_set_1\n0\n0\n0\n0\ncoefficient_set_2\n0\n0\n0\n0\n");
+    EXPECT_EQ(Mark()->GetState(), 0);
+    EXPECT_EQ(Summary(), "2 sets each with 4 coefficients");
+
+    filter_->COEF_SETS = 20;
+    filter_->TAPS = 3000;
+    Click(4202);
+    EXPECT_EQ(page_->Editor->GetLineCount(), 16 * 2049 + 1);
+    EXPECT_EQ(page_->Editor->GetLine(16 * 2049 - 2049), "coefficient_set_16");
+    EXPECT_EQ(TheFirMarkUp.NextSetNumber - 1, 16);
+    EXPECT_EQ(TheFirMarkUp.FirstSetCount, 2048);
+    EXPECT_TRUE(TheFirMarkUp.AllValid);
+}
+
+TEST_F(CoefficientPageTest, RadixChangeConvertsCoefficientLinesOnly)
+{
+    filter_->COEF_WIDTH = 8;
+    SetText("coefficient_set_1\n-1\n\n127\n300");
+    ChooseRadix(2);
+    EXPECT_EQ(page_->RADIX, 16);
+    EXPECT_EQ(Text(), "coefficient_set_1\nFF\n\n7F\n12C\n");
+    EXPECT_EQ(TheFirMarkUp.GetLineMessage(4), "coefficient must be less than 256");
+    ChooseRadix(0);
+    EXPECT_EQ(page_->RADIX, 10);
+    EXPECT_EQ(Text(), "coefficient_set_1\n-1\n\n127\n300\n");
+    ChooseRadix(1);
+    EXPECT_EQ(Text(), "coefficient_set_1\n11111111\n\n1111111\n100101100\n");
+}
+
+// The five outcomes of the page's check: mark and summary.
+TEST_F(CoefficientPageTest, SummaryAndMarkFollowTheCheckerAndTheExpectedShape)
+{
+    const wxString nineZeros = DefaultCoefficientPageText();
+    struct {
+        int taps, sets, type;
+        wxString text;
+        const char* mark;
+        const char* summary;
+        bool valid;
+    } const cases[] = {
+        {9, 1, 0, nineZeros, "", "1 set with 9 coefficients", true},
+        {4, 2, 0, nineZeros, "You've provided 1 set with 9 coefficients",
+         "Requires 2 sets each with 4 coefficients", false},
+        {9, 1, 0, nineZeros + "x\n", ClickMessage, "Errors in the coefficients", false},
+        {4, 1, 0, nineZeros + "x\n", ClickMessage, "Requires 1 set with 4 coefficients", false},
+        {4, 1, 1, nineZeros + "x\n", "", "Reloadable mode - These values not used", true},
+    };
+    for (const auto& c : cases) {
+        filter_->TAPS = c.taps;
+        filter_->COEF_SETS = c.sets;
+        filter_->COEF_TYPE = c.type;
+        SetText(c.text);
+        EXPECT_EQ(Mark()->GetShownMessage(), c.mark) << c.summary;
+        EXPECT_EQ(Mark()->GetState(), *c.mark ? 1 : 0) << c.summary;
+        EXPECT_EQ(Summary(), c.summary);
+        EXPECT_EQ(page_->Editor->Greyed, c.type == 1) << c.summary;
+        EXPECT_EQ(page_->IsValid(), c.valid) << c.summary;
+    }
+    // Two sets provided.
+    filter_->TAPS = 1;
+    filter_->COEF_SETS = 1;
+    filter_->COEF_TYPE = 0;
+    SetText("coefficient_set_1\n1\ncoefficient_set_2\n2\n");
+    EXPECT_EQ(Mark()->GetShownMessage(), "You've provided 2 sets with 1 coefficients");
+}
+
+TEST_F(CoefficientPageTest, ExchangesRadixAndCoefficients)
+{
+    SetText("coefficient_set_1\n7\n");
+    ShuttleStrings saved;
+    saved.Loading = false;
+    page_->TransferParams(saved);
+    ASSERT_EQ(saved.Names.size(), 2u);
+    EXPECT_EQ(saved.Names[0], "RADIX");
+    EXPECT_EQ(saved.Values[0], "10");
+    EXPECT_EQ(saved.Names[1], "COEFFS");
+    EXPECT_EQ(saved.Values[1], "coefficient_set_1\n7\n");
+
+    struct {
+        const char* radix;  // null: no entry
+        int expectedRadix;
+        int expectedIndex;
+    } const cases[] = {
+        {"16", 16, 2},
+        {"2", 2, 1},
+        {"8", 2, 1},   // not a radix of the choice: the choice's stays
+        {"", 2, 1},    // reads 0
+        {nullptr, 10, 0},
+    };
+    for (const auto& c : cases) {
+        ShuttleStrings store;
+        if (c.radix)
+            store.SetValue("RADIX", c.radix);
+        store.SetValue("COEFFS", "coefficient_set_1\nA\n");
+        store.Loading = true;
+        page_->TransferParams(store);
+        EXPECT_EQ(page_->RADIX, c.expectedRadix) << (c.radix ? c.radix : "none");
+        EXPECT_EQ(page_->RadixIndex, c.expectedIndex) << (c.radix ? c.radix : "none");
+        EXPECT_EQ(Text(), "coefficient_set_1\nA\n");
+    }
+    // The text is checked as soon as it is loaded, in the loaded radix.
+    EXPECT_EQ(TheFirMarkUp.GetLineMessage(1), "Expected a base 10 number or 'coefficient_set_'");
+
+    ShuttleStrings empty;
+    empty.Loading = true;
+    page_->TransferParams(empty);
+    EXPECT_EQ(Text(), "0");
+    EXPECT_EQ(page_->RADIX, 10);
+    ControlBuilder write(frame_, BuilderWrite);
+    page_->CreateControls(write);
+    EXPECT_EQ(dynamic_cast<wxChoice*>(page_->FindWindow(4203))->GetStringSelection(), "Decimal");
+}
+
+TEST_F(CoefficientPageTest, LoadsFilesAsText)
+{
+    struct {
+        const char* name;
+        std::string bytes;
+        wxString text;  // empty: only checked to fail
+    } const cases[] = {
+        {"crlf.txt", "coefficient_set_1\r\n1\r\n2\r3\r\nx\r\n", "coefficient_set_1\n1\n2\n3\nx\n"},
+        {"latin1.txt", "coefficient_set_1\n\xE9\n", wxString::FromUTF8("coefficient_set_1\n\xC3\xA9\n")},
+        {"utf16.txt", std::string("\xFF\xFE" "c\0o\0" "e\0f\0f\0\n\0" "5\0", 16), "coeff\n5"},
+        {"binary.bin", std::string("\x00\x01\xFF\n\x7F\x80\x1B", 7), ""},
+    };
+    for (const auto& c : cases) {
+        const std::string path = WriteFile(c.name, c.bytes);
+        EXPECT_TRUE(page_->LoadCoefficientFile(path)) << c.name;
+        if (!c.text.empty()) {
+            EXPECT_EQ(Text(), c.text) << c.name;
+        }
+        EXPECT_FALSE(Text().empty()) << c.name;
+        EXPECT_FALSE(TheFirMarkUp.AllValid) << c.name;
+        EXPECT_EQ(Mark()->GetShownMessage(), ClickMessage) << c.name;
+    }
+    EXPECT_EQ(TheFirMarkUp.GetLineMessage(1), "Expected a base 10 number or 'coefficient_set_'");
+}
+
+TEST_F(CoefficientPageTest, UnreadableFileKeepsTheText)
+{
+    std::vector<std::pair<wxString, wxString>> shown;
+    SetMessageBoxHandler([&](const wxString& text, const wxString& caption, int) {
+        shown.emplace_back(text, caption);
+        return wxID_OK;
+    });
+    SetText("coefficient_set_1\n42\n");
+    const std::string big = WriteFile("big.txt", std::string(16 * 1024 * 1024 + 1, '0'));
+    const std::string exact = WriteFile("exact.txt", std::string(16 * 1024 * 1024, '0'));
+    const std::string paths[] = {dir_.Path() + "/missing.txt", dir_.Path(), big};
+    for (const std::string& path : paths) {
+        shown.clear();
+        EXPECT_FALSE(page_->LoadCoefficientFile(path)) << path;
+        EXPECT_EQ(Text(), "coefficient_set_1\n42\n") << path;
+        ASSERT_EQ(shown.size(), 1u) << path;
+        EXPECT_EQ(shown[0].first, "Could not read \"" + wxString::FromUTF8(path) + "\"");
+        EXPECT_EQ(shown[0].second, "Load Values From...");
+    }
+    shown.clear();
+    EXPECT_TRUE(page_->LoadCoefficientFile(exact));
+    EXPECT_TRUE(shown.empty());
+    EXPECT_EQ(Text().length(), 16u * 1024 * 1024);
+}
+
+TEST_F(CoefficientPageTest, GeneratorReadsTheEditorText)
+{
+    SetText("coefficient_set_1\n\n3\n-4\n");
+    ResetCoefficientReader();
+    std::vector<std::string> lines;
+    std::string_view line;
+    while (NextCoefficientLine(line))
+        lines.emplace_back(line);
+    EXPECT_EQ(lines, (std::vector<std::string>{"coefficient_set_1", "3", "-4"}));
+}
+
+// Records what a module hook asks of the main window.
+class RecordingWindow : public MainWindow {
+public:
+    RecordingWindow() : MainWindow(nullptr, wxID_ANY, "hooks") {}
+    bool AddCommand(const wxString& label, CommandCallback callback) override
+    {
+        labels.push_back(label);
+        callbacks.push_back(callback);
+        return true;
+    }
+    void RemoveNotebookPage(int) override {}
+    void RemoveMenuBar() override {}
+    std::vector<wxString> labels;
+    std::vector<CommandCallback> callbacks;
+};
+
+class CoefficientPageHookTest : public ProcessStateFixture {};
+
+TEST_F(CoefficientPageHookTest, AddsTheCommandThePageAndThePaths)
+{
+    TempDirectory dir;
+    SetBasePath("\\opt\\tapvane\\bin\\Tapvane");
+    auto* window = new RecordingWindow;
+    ControlBuilder builder(window, BuilderCreate);
+    window->Builder = &builder;
+    ExtNotebook* notebook = builder.AddNotebook();
+    CoefficientPageHook(window, PhaseFileNames);
+    EXPECT_EQ(TestCoefficientsPath, "\\opt\\tapvane\\bin\\TestCoeffs.Txt");
+    EXPECT_EQ(CoefficientFilePath, "\\opt\\tapvane\\bin\\Coeffs.Txt");
+    CoefficientPageHook(window, PhaseTestMenu);
+    ASSERT_EQ(window->labels.size(), 1u);
+    EXPECT_EQ(window->labels[0], "Do: Load Test Coefficients");
+    EXPECT_EQ(TheCoefficientPage, nullptr);
+    CoefficientPageHook(window, PhaseCreatePages);
+    ASSERT_NE(TheCoefficientPage, nullptr);
+    ASSERT_EQ(notebook->GetPageCount(), 1u);
+    EXPECT_EQ(notebook->GetPage(0), TheCoefficientPage);
+    EXPECT_EQ(notebook->GetPageText(0), "Coefficient Entry");
+    EXPECT_EQ(TheCoefficientPage->Editor->Text, DefaultCoefficientPageText());
+    CoefficientPageHook(window, PhaseStartUp);
+    EXPECT_EQ(window->labels.size(), 1u);
+
+    // The test command loads the test coefficients.
+    TestCoefficientsPath = dir.Path() + "/TestCoeffs.Txt";
+    std::ofstream(TestCoefficientsPath) << "coefficient_set_1\n12\n";
+    window->callbacks[0]();
+    EXPECT_EQ(TheCoefficientPage->Editor->Text, "coefficient_set_1\n12\n");
+
+    window->Builder = nullptr;
+    window->Destroy();
+    wxTheApp->ProcessIdle();
+    EXPECT_EQ(TheCoefficientPage, nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,335 @@
+// Generator runs of the built program: a script sets the pages, the run
+// writes the outputs of the chosen architecture and the component file, shows
+// no window and ends with exit code 0. The files equal those the generator
+// writes from the same record inside this process, and the HDL tools accept them.
+#include "support/ProgramRun.h"
+#include "tgi/PythonPeer.h"
+
+#include "base/OptionStore.h"
+#include "config/run/Generator.h"
+#include "hdlgen/CoefficientReader.h"
+#include "hdlgen/CoreParams.h"
+#include "hdlgen/GenerateCore.h"
+#include "hdlgen/HdlTools.h"
+#include "hdlgen/OutputFileTable.h"
+#include "support/TempDirectory.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+#ifdef TAPVANE_PROGRAM_DIR
+
+using testing::HasSubstr;
+using testing::Not;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kGenerator = std::string(TAPVANE_PROGRAM_DIR) + "/TapvaneGenerator";
+
+// The page parameters every case sets, as SET lines give them.
+const std::pair<const char*, int> kCommon[] = {
+    {"SYSTOLIC", 0}, {"SAMPLE_RATE", 3000000}, {"CLOCK_RATE", 120000000}, {"L", 2}, {"M", 3},
+    {"COEF_TYPE", 0}, {"COEF_SYMM", 0}, {"TAPS", 16}, {"COEF_WIDTH", 10}, {"COEF_SETS", 1},
+    {"DATA_WIDTH", 12}, {"ID_WIDTH", 8}, {"URAM_MAXDEPTH", 0}, {"RADIX", 10}};
+const char* const kFlagsOn[] = {"VALID_O", "INP_REG"};
+// The RAM flags stay off: the interpolated layout clears them.
+const char* const kFlagsOff[] = {"COEF_UNSIGN", "DATA_UNSIGN", "SAMPLEID", "COEF_RAM", "DATA_RAM"};
+
+// What the coefficient page holds after TO_GUI without a COEFFS entry.
+std::string PlaceholderCoefficients() { return "0"; }
+
+// Every regular file below the directory, by its relative path.
+std::map<std::string, std::string> FilesBelow(const std::string& dir)
+{
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(dir))
+        if (entry.is_regular_file())
+            files[fs::relative(entry.path(), dir).string()] = ReadWholeFile(entry.path().string());
+    return files;
+}
+
+class GeneratorRunTest : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_FALSE(dir.Path().empty()); }
+
+    // A script file of these lines; its path.
+    std::string Script(const std::string& name, const std::vector<std::string>& lines)
+    {
+        const std::string path = dir.Path() + "/" + name;
+        std::ofstream out(path);
+        for (const std::string& line : lines)
+            out << line << "\n";
+        return path;
+    }
+    // Every page parameter of the cases, the filter type, and TO_GUI.
+    std::string CaseScript(const std::string& name, int arch)
+    {
+        std::vector<std::string> lines = {"SET CFG_ARCH = " + std::to_string(arch)};
+        for (const auto& [param, value] : kCommon)
+            lines.push_back(std::string("SET ") + param + " = " + std::to_string(value));
+        for (const char* flag : kFlagsOn)
+            lines.push_back(std::string("SET ") + flag + " = true");
+        for (const char* flag : kFlagsOff)
+            lines.push_back(std::string("SET ") + flag + " = false");
+        lines.push_back("TO_GUI");
+        return Script(name, lines);
+    }
+    // Runs the generator into out/<name>/; the output folder.
+    std::string Run(const std::string& name, std::vector<std::string> args)
+    {
+        const std::string out = dir.Path() + "/out/" + name + "/";
+        args.insert(args.begin(), {kGenerator, "-WorkDirectory", out});
+        const RunResult r = RunProgram(args, "", std::chrono::seconds(30), false, dir.Path());
+        EXPECT_TRUE(r.exited) << name;
+        EXPECT_EQ(r.exitCode, 0) << name;
+        EXPECT_EQ(r.windowsMapped, 0) << name;
+        return out;
+    }
+
+    TempDirectory dir;
+};
+
+// The record a run of CaseScript gives, generated here into ref/<name>/.
+std::string GenerateHere(const std::string& refDir, int arch, int family, bool vhdl, const std::string& unique)
+{
+    SetCoreDefaults();
+    for (const CoreParamEntry& entry : CoreParamTable)
+        if (entry.intField)
+            *entry.intField = 0;  // names the pages do not carry arrive as 0
+    for (const CoreParamEntry& entry : CoreParamTable) {
+        for (const auto& [param, value] : kCommon)
+            if (std::string(entry.name) == param)
+                *entry.intField = value;
+        for (const char* flag : kFlagsOn)
+            if (std::string(entry.name) == flag)
+                *entry.intField = 1;
+    }
+    TheCoreParams.CFG_ARCH = arch;
+    TheCoreParams.FPGA_FAMILY = static_cast<uint32_t>(family);
+    SetCoreText(TheCoreParams.LANG, vhdl ? "vhdl" : "verilog");
+    SetCoreText(TheCoreParams.UNIQUE_NAME, unique.substr(0, unique.size() - 1));
+    Options().SetValue("WorkDirectory", refDir);
+    Options().SetValue("UniqueName", unique);
+    Options().SetValue("HDL", vhdl ? "VHDL" : "VERILOG");
+    SetCoefficientTextSource(PlaceholderCoefficients);
+    TheOutputFileTable.Reset();
+    GenerateCore();
+    SetCoefficientTextSource(nullptr);
+    return refDir;
+}
+
+TEST_F(GeneratorRunTest, EveryArchitectureInBothLanguagesWritesWhatTheGeneratorWrites)
+{
+    const struct {
+        int arch, family;
+    } cases[] = {{1, 12}, {1, 19}, {2, 19}, {3, 12}, {4, 25}};
+    std::vector<std::string> vhdlFiles;
+    std::vector<hdltools::VerilogBody> verilogFiles;
+    int index = 0;
+    for (const auto& c : cases) {
+        for (const bool vhdl : {true, false}) {
+            const std::string name = "case" + std::to_string(index++);
+            SCOPED_TRACE(name);
+            const std::string script = CaseScript(name + ".txt", c.arch);
+            const std::string out = Run(name, {"-UniqueName", "u_", "-FamilyInteger", std::to_string(c.family),
+                                               "-HDL", vhdl ? "VHDL" : "VERILOG", "-Script", script});
+            auto written = FilesBelow(out);
+            const std::string cxf = written["u_TAPVANE.cxf"];
+            written.erase("u_TAPVANE.cxf");
+            const auto expected = FilesBelow(GenerateHere(dir.Path() + "/ref/" + name + "/", c.arch, c.family,
+                                                          vhdl, "u_"));
+            EXPECT_EQ(written, expected);
+            ASSERT_FALSE(cxf.empty());
+            EXPECT_THAT(cxf, Not(HasSubstr(".gen")));
+            EXPECT_THAT(cxf, HasSubstr(vhdl ? "VHDLSource" : "verilogSource"));
+            if (vhdl)
+                EXPECT_THAT(cxf, Not(HasSubstr("isIncludeFile")));
+            else
+                EXPECT_THAT(cxf, HasSubstr("isIncludeFile"));
+            for (const auto& [path, text] : written) {
+                const std::string file = out + path;
+                if (path.size() > 4 && path.compare(path.size() - 4, 4, ".vhd") == 0)
+                    vhdlFiles.push_back(file);
+                else if (path.size() > 2 && path.compare(path.size() - 2, 2, ".v") == 0)
+                    verilogFiles.push_back(
+                        {file, path.find("coreparameters") != std::string::npos
+                                   ? ""
+                                   : hdltools::CoefArrayDeclaration(10, 1, 1)});
+            }
+        }
+    }
+    ASSERT_GE(vhdlFiles.size(), 10u);
+    ASSERT_GE(verilogFiles.size(), 10u);
+    const hdltools::ToolResult ghdl = hdltools::AnalyseVhdl(vhdlFiles);
+    EXPECT_TRUE(ghdl.ok) << ghdl.log;
+    const hdltools::ToolResult iverilog = hdltools::CompileVerilog(verilogFiles);
+    EXPECT_TRUE(iverilog.ok) << iverilog.log;
+}
+
+// The folded filter's memories follow the family: the old family's without
+// options, and for family 19 the listing holds both memories before the array.
+TEST_F(GeneratorRunTest, FoldedMemoriesFollowTheFamilyOption)
+{
+    const std::string script = CaseScript("folded.txt", 2);
+    const std::string plain = Run("plain", {"-UniqueName", "u_", "-HDL", "VHDL", "-Script", script});
+    EXPECT_THAT(ReadWholeFile(plain + "u_TAPVANE.cxf"), HasSubstr("_br_lsram"));
+
+    const std::string q2 = Run("q2", {"-UniqueName", "u_", "-HDL", "VHDL", "-FamilyInteger", "19", "-Script", script});
+    const std::string cxf = ReadWholeFile(q2 + "u_TAPVANE.cxf");
+    const std::string inOrder[] = {"HDL_FILESET", "u_fold_coef_mem", "u_fold_data_mem", "u_coef.vhd",
+                                   "STIMULUS_FILESET", "coreparameters_tgi.vhd"};
+    std::size_t at = cxf.find("<fileSets>");
+    for (const std::string& text : inOrder) {
+        at = cxf.find(text, at);
+        ASSERT_NE(at, std::string::npos) << text << "\n" << cxf;
+    }
+    EXPECT_TRUE(fs::exists(q2 + "rtl/vhdl/core/fold/coef_mem.gen"));
+
+    // Family 24 is family 19, and "vhdl" in lower case is Verilog.
+    const std::string late = Run("late", {"-UniqueName", "u_", "-HDL", "vhdl", "-FamilyInteger", "24", "-Script", script});
+    const std::string q2v = Run("q2v", {"-UniqueName", "u_", "-HDL", "VERILOG", "-FamilyInteger", "19", "-Script", script});
+    EXPECT_EQ(FilesBelow(late), FilesBelow(q2v));
+    EXPECT_TRUE(fs::exists(late + "rtl/vlog/test/user/coreparameters_tgi.v"));
+}
+
+// The record's module name is the option less one trailing "_", whole; the
+// file names keep the option as given.
+TEST_F(GeneratorRunTest, UniqueNameReachesTheMemoryNamesWhole)
+{
+    const std::string script = CaseScript("folded.txt", 2);
+    const std::string sixty(60, 'n');
+    const std::pair<std::string, std::string> cases[] = {
+        {"a__", "DESIGN:a__fold_coef_mem"}, {"a", "DESIGN:a_fold_coef_mem"},
+        {"_", "DESIGN:Unknown Module_fold_coef_mem"}, {sixty + "_", "DESIGN:" + sixty + "_fold_coef_mem"}};
+    int index = 0;
+    for (const auto& [option, design] : cases) {
+        SCOPED_TRACE(option);
+        const std::string out = Run("u" + std::to_string(index++),
+                                    {"-UniqueName", option, "-FamilyInteger", "19", "-HDL", "VHDL", "-Script", script});
+        EXPECT_THAT(ReadWholeFile(out + "rtl/vhdl/core/fold/coef_mem.gen"), HasSubstr(design + "_z4_lsram\n"));
+        EXPECT_TRUE(fs::exists(out + option + "TAPVANE.cxf"));
+    }
+}
+
+// "init.txt" beside the program runs before the option Script, and the
+// device it names gives the die code; a missing script or "init.txt" is skipped.
+TEST_F(GeneratorRunTest, InitScriptThenScriptOptionAndMissingScriptsSkipped)
+{
+    const std::string bin = dir.Path() + "/bin";
+    fs::create_directory(bin);
+    fs::create_symlink(fs::canonical(kGenerator), bin + "/TapvaneGenerator");
+    const std::string lines = "DIE_SIZE QX40 = 28\nSET TAPS = 20\nSET CFG_ARCH = 2\nTO_GUI\n";
+    std::ofstream(bin + "/init.txt") << lines;
+    const std::string script = Script("late.txt", {"SET TAPS = 24", "TO_GUI"});
+    const std::string out = dir.Path() + "/out/init/";
+    RunResult r = RunProgram({bin + "/TapvaneGenerator", "-WorkDirectory", out, "-UniqueName", "u_", "-Die", "QX40",
+                              "-Script", script},
+                             "", std::chrono::seconds(30), false, dir.Path());
+    EXPECT_EQ(r.exitCode, 0);
+    const std::string parameters = ReadWholeFile(out + "rtl/vlog/test/user/coreparameters_tgi.v");
+    EXPECT_THAT(parameters, HasSubstr("parameter DIE_SIZE    = 28;"));
+    EXPECT_THAT(parameters, HasSubstr("parameter TAPS        = 24;"));
+
+    // No "init.txt" beside the program and a Script that does not exist.
+    const std::string missing = Run("missing", {"-UniqueName", "u_", "-Script", dir.Path() + "/none.txt"});
+    EXPECT_TRUE(fs::exists(missing + "u_TAPVANE.cxf"));
+}
+
+// A program that is both generator and validator generates, then validates.
+TEST_F(GeneratorRunTest, GeneratorAndValidatorTogether)
+{
+    const std::string out = dir.Path() + "/out/both/";
+    const RunResult r = RunProgram({std::string(TAPVANE_PROGRAM_DIR) + "/TapvaneValidator", "-GeneratorPhase",
+                                    "Generator", "-WorkDirectory", out, "-UniqueName", "u_"},
+                                   "", std::chrono::seconds(30), false, dir.Path());
+    EXPECT_TRUE(r.exited);
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.windowsMapped, 0);
+    EXPECT_TRUE(fs::exists(out + "u_TAPVANE.cxf"));
+}
+
+const char kSuite[] = R"({"designID": "D", "instanceName": "I", "instanceID": "ci-1",
+  "componentID": "co-1", "instanceVLNV": ["Varrow", "lib", "Fir", "3.1"],
+  "componentVLNV": ["Varrow", "lib", "Fir", "3.1"],
+  "parameters": [["m0", "CFG_ARCH", "2"], ["m1", "FPGA_FAMILY", "12"], ["m2", "COEF_WIDTH", "10"],
+                 ["m3", "ELSEWHERE", "x"]]})";
+
+// The operation of each request, with the arguments of the ones that say
+// where a file goes.
+std::vector<std::string> Operations(const std::vector<std::string>& calls)
+{
+    std::vector<std::string> ops;
+    for (const std::string& call : calls) {
+        const std::string op = call.substr(0, call.find('\t'));
+        ops.push_back(op == "vzrTGIExtaddFile" || op == "setValue" ? call : op);
+    }
+    return ops;
+}
+
+// A hosted generator run: the suite's parameters fetched at start, then the
+// road (send, read back, one request per memory, the component registered),
+// the parameters sent once more, and leave taken.
+TEST_F(GeneratorRunTest, HostedRunTalksToTheSuiteInTheRoadsOrder)
+{
+    PythonPeer peer(kSuite);
+    ASSERT_TRUE(peer.Running());
+    const std::string out = Run("hosted", {"-url", peer.Endpoint("suite"), "-DesignName", "D", "-InstanceName", "I",
+                                           "-UniqueName", "u_", "-FamilyInteger", "19", "-HDL", "VERILOG"});
+    const std::vector<std::string> ops = Operations(peer.Calls());
+    const std::vector<std::string> lookup = {"getComponentInstanceID", "getComponentInstanceComponentID",
+                                             "getComponentModelParameterIDs"};
+    std::vector<std::string> fetch = lookup;
+    for (int i = 0; i < 4; ++i)
+        fetch.insert(fetch.end(), {"getValueAttribute", "getValue"});
+    // The page's CFG_ARCH came from the suite; FPGA_FAMILY is the option's.
+    std::vector<std::string> send = lookup;
+    const char* const sent[] = {"setValue\tm0\t2", "setValue\tm1\t19", "setValue\tm2\t10", nullptr};
+    for (const char* set : sent) {
+        send.push_back("getValueAttribute");
+        if (set)
+            send.push_back(set);
+    }
+    std::vector<std::string> expected = {"init", "getComponentInstanceID", "getComponentInstanceVLNV"};
+    for (const auto* part : {&fetch, &send, &fetch})
+        expected.insert(expected.end(), part->begin(), part->end());
+    expected.insert(expected.end(), {"vzrTGIExtinvokeGenerator", "vzrTGIExtinvokeGenerator",
+                                     "getComponentInstanceID", "getComponentInstanceComponentID",
+                                     "getComponentVLNV",
+                                     "vzrTGIExtaddFile\tCXF\t" + out + "u_TAPVANE.cxf\t"});
+    expected.insert(expected.end(), send.begin(), send.end());
+    expected.push_back("end");
+    EXPECT_EQ(ops, expected);
+
+    // The suite lists no TAPS: the record's is 0. Without COEFFS the
+    // coefficient editor's text is generated, not a placeholder.
+    EXPECT_THAT(ReadWholeFile(out + "rtl/vlog/test/user/coreparameters_tgi.v"),
+                testing::ContainsRegex("parameter TAPS *= 0;"));
+    const std::string array = ReadWholeFile(out + "rtl/vlog/core/fold/u_coef.v");
+    EXPECT_FALSE(array.empty());
+    EXPECT_THAT(array, Not(HasSubstr("Unknown")));
+}
+
+// A suite that answers with faults, and one that is not there: the run
+// still writes what the record it got gives and ends by itself with 0.
+TEST_F(GeneratorRunTest, HostedRunEndsByItselfWhenTheSuiteFailsOrIsAbsent)
+{
+    PythonPeer peer;
+    ASSERT_TRUE(peer.Running());
+    // Port 9 (discard) has no listener on a test machine.
+    const std::string endpoints[] = {peer.Endpoint("fault"), "http://127.0.0.1:9/"};
+    int index = 0;
+    for (const std::string& url : endpoints) {
+        SCOPED_TRACE(url);
+        const std::string out = Run("down" + std::to_string(index++), {"-url", url, "-UniqueName", "u_"});
+        EXPECT_TRUE(fs::exists(out + "u_TAPVANE.cxf"));
+    }
+}
+
+}  // namespace
+
+#endif

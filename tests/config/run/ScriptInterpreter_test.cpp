@@ -1,0 +1,245 @@
+// The script language against the script store and the option store, and the
+// built-in device table with its lookups.
+#include "base/OptionStore.h"
+#include "config/filter/DeviceTable.h"
+#include "config/run/Generator.h"
+#include "config/run/ScriptInterpreter.h"
+#include "framework/ShuttleStrings.h"
+#include "support/ProcessState.h"
+#include "support/TempDirectory.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+namespace {
+
+class ScriptTest : public ProcessStateFixture {
+protected:
+    // The option store as the program would parse these arguments.
+    static void Reset(const std::vector<std::string>& args)
+    {
+        Options().Clear();
+        Options().ParseArguments(args);
+    }
+
+    static std::vector<std::string> ScriptEntries()
+    {
+        std::vector<std::string> entries;
+        for (size_t i = 0; i < ScriptShuttle.Names.size(); ++i)
+            entries.push_back(std::string(ScriptShuttle.Names[i].utf8_str()) + "=" +
+                              std::string(ScriptShuttle.Values[i].utf8_str()));
+        return entries;
+    }
+
+    void WriteScript(const std::string& name, const std::string& bytes)
+    {
+        std::ofstream(dir.Path() + "/" + name, std::ios::binary) << bytes;
+    }
+
+    TempDirectory dir;
+};
+
+struct LineCase {
+    const char* line;
+    std::vector<std::string> entries;  // ScriptShuttle afterwards, name=value
+};
+
+class ScriptLineTest : public ScriptTest, public ::testing::WithParamInterface<LineCase> {};
+
+TEST_P(ScriptLineTest, SetStoresNameAndValue)
+{
+    TheGenerator.ExecuteScriptLine(GetParam().line);
+    EXPECT_EQ(ScriptEntries(), GetParam().entries) << GetParam().line;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, ScriptLineTest,
+    ::testing::Values(LineCase{"set TAPS = 32", {"TAPS=32"}},
+                      LineCase{"SET taps = 32", {"taps=32"}},
+                      LineCase{"SET X", {"X="}},
+                      LineCase{"SET X = a = b", {"X=a = b"}},
+                      LineCase{"SET\tX = 1", {}},
+                      LineCase{"\tSET X = 1", {"X=1"}},
+                      LineCase{" SET X = 1", {}},
+                      LineCase{"SETX = 1", {}},
+                      LineCase{"FROB X = 1", {}},
+                      LineCase{"", {}},
+                      LineCase{"SET  Name with blanks  =\t v \r", {"Name with blanks=v"}}));
+
+TEST_F(ScriptTest, SetReplacesAnEarlierValueInPlace)
+{
+    for (const char* line : {"SET A = 1", "SET B = 2", "SET A = 3"})
+        TheGenerator.ExecuteScriptLine(line);
+    EXPECT_EQ(ScriptEntries(), (std::vector<std::string>{"A=3", "B=2"}));
+    EXPECT_EQ(ScriptShuttle.Types[0], "-1");
+}
+
+TEST_F(ScriptTest, DeviceCommandsStoreAnyTextAndLookupsTakeItsLeadingNumber)
+{
+    Reset({"Tapvane", "-Die", "BRX2000D"});
+    TheGenerator.ExecuteScriptLine("DIE_SIZE BRX2000 = 7");
+    EXPECT_EQ(Options().GetValue("DIE_SIZE_BRX2000"), "7");
+    EXPECT_EQ(CurrentDieSize(), 7);  // stored key is a prefix of the asked one
+
+    TheGenerator.ExecuteScriptLine("phy_max BRX2000 = 12 blocks");
+    EXPECT_EQ(Options().GetValue("PHY_MAX_BRX2000"), "12 blocks");
+    EXPECT_EQ(CurrentMathBlocks(), 12);
+
+    TheGenerator.ExecuteScriptLine("PHY_MAX QLZ9 = abc");
+    EXPECT_EQ(MathBlocksOf("QLZ9"), 0);
+    TheGenerator.ExecuteScriptLine("DIE_SIZE QLZ9 = -2147483648");
+    EXPECT_EQ(DieSizeOf("QLZ9"), -2147483647 - 1);
+    EXPECT_TRUE(ScriptEntries().empty());
+}
+
+TEST_F(ScriptTest, DeviceTableLeavesEveryDeviceWithItsValuesInTableOrder)
+{
+    struct Device {
+        const char* name;
+        int die;
+        int blocks;
+    };
+    // In the order of their first DIE_SIZE line.
+    const Device devices[] = {
+        {"BRX2000", 0, 64},   {"BRX250S", 0, 64},   {"BRX4000", 1, 120},  {"QLC5M", 5, 120},
+        {"QLC05M", 5, 120},   {"QLC005M", 5, 120},  {"QLA005", 5, 11},    {"QLB005", 5, 11},
+        {"QLC10M", 10, 120},  {"QLC010M", 10, 120}, {"QLA010", 10, 22},   {"QLB010", 10, 22},
+        {"QLB025", 15, 34},   {"QLC25M", 15, 120},  {"QLC025M", 15, 120}, {"QLA025", 15, 34},
+        {"QLC50M", 20, 120},  {"QLC050M", 20, 120}, {"QLA050", 20, 72},   {"QLA080", 25, 120},
+        {"QLB050", 20, 72},   {"ZRK075", 25, 84},   {"ZRK150", 28, 160},  {"ZRK200", 30, 240},
+        {"QLA090", 25, 84},   {"QLB090", 25, 84},   {"QLA100", 28, 160},  {"QLB100", 28, 160},
+        {"QLA150", 30, 240},  {"QLB150", 30, 240},  {"QLA120", 30, 120},  {"QLC60M", 20, 120},
+        {"QLC060M", 20, 120}, {"QLA060", 20, 120},  {"QLB060", 20, 72},
+    };
+    const char* const blockOrder[] = {
+        "BRX2000", "BRX250S", "BRX4000", "QLC5M",   "QLC05M", "QLC005M", "QLA005",
+        "QLC10M",  "QLC010M", "QLA010",  "QLC25M",  "QLC025M", "QLA025", "QLC50M",
+        "QLC050M", "QLA050",  "QLA080",  "QLA120",  "QLB005", "QLB010",  "QLB025",
+        "QLB050",  "QLA090",  "QLB090",  "QLA100",  "QLB100", "QLA150",  "QLB150",
+        "ZRK075",  "ZRK150",  "ZRK200",  "QLC60M",  "QLC060M", "QLA060", "QLB060",
+    };
+    ExecuteScript2();
+
+    std::vector<std::string> dieKeys, blockKeys;
+    for (const auto& entry : Options().Entries()) {
+        if (entry.key.rfind("DIE_SIZE_", 0) == 0)
+            dieKeys.push_back(entry.key.substr(9));
+        else if (entry.key.rfind("PHY_MAX_", 0) == 0)
+            blockKeys.push_back(entry.key.substr(8));
+    }
+    ASSERT_EQ(dieKeys.size(), 35u);
+    ASSERT_EQ(blockKeys, std::vector<std::string>(std::begin(blockOrder), std::end(blockOrder)));
+    for (size_t i = 0; i < dieKeys.size(); ++i) {
+        const Device& device = devices[i];
+        EXPECT_EQ(dieKeys[i], device.name);
+        EXPECT_EQ(Options().GetValue(std::string("DIE_SIZE_") + device.name),
+                  std::to_string(device.die)) << device.name;
+        EXPECT_EQ(DieSizeOf(device.name), device.die) << device.name;
+        EXPECT_EQ(MathBlocksOf(device.name), device.blocks) << device.name;
+    }
+    // The two oddly spaced lines store plain keys and values.
+    EXPECT_EQ(Options().GetValue("DIE_SIZE_QLA150"), "30");
+    EXPECT_TRUE(ScriptEntries().empty());
+}
+
+TEST_F(ScriptTest, DeviceLookupsFollowTheOptionStoreRules)
+{
+    // An unlisted device given on the command line stands before the table.
+    Reset({"Tapvane", "-PHY_MAX_QLZ025", "7", "-Die", "QLX025"});
+    ExecuteScript2();
+    EXPECT_EQ(CurrentMathBlocks(), 7);   // same digits: the command-line entry first
+    EXPECT_EQ(CurrentDieSize(), 15);     // same digits: QLB025 is the first with 025
+
+    Reset({"Tapvane", "-Die", "QLX025"});
+    ExecuteScript2();
+    EXPECT_EQ(CurrentMathBlocks(), 120);  // QLC025M comes before QLA025 among PHY_MAX_
+    EXPECT_EQ(CurrentDieSize(), 15);
+
+    ResetOptions();
+    ExecuteScript2();
+    EXPECT_EQ(CurrentMathBlocks(), 72);
+    EXPECT_EQ(CurrentDieSize(), 0);
+    TheGenerator.ExecuteScriptLine("PHY_MAX  = 9");  // the bare key answers every device
+    EXPECT_EQ(CurrentMathBlocks(), 9);
+}
+
+std::vector<std::string> generationOrder;
+
+TEST_F(ScriptTest, GenerationCommandsRunTheInstalledGenerations)
+{
+    generationOrder.clear();
+    TheGenerator.ExecuteScriptLine("VHDL");  // nothing installed: nothing happens
+    ScriptGenerateVhdl = [] { generationOrder.push_back("vhdl"); };
+    ScriptGenerateVerilog = [] { generationOrder.push_back("verilog"); };
+    TheGenerator.ExecuteScriptLine("vhdl");
+    TheGenerator.ExecuteScriptLine("Verilog extra = words");
+    EXPECT_EQ(generationOrder, (std::vector<std::string>{"vhdl", "verilog"}));
+
+    generationOrder.clear();
+    ExecuteScript1();
+    EXPECT_EQ(generationOrder, (std::vector<std::string>{"vhdl", "verilog", "vhdl", "verilog"}));
+    EXPECT_EQ(ScriptEntries(), (std::vector<std::string>{"LANG=vhdl"}));
+    EXPECT_EQ(Options().GetValue("PHY_MAX_QLB060"), "72");
+}
+
+TEST_F(ScriptTest, FileExecutesExactlyItsNonEmptyLines)
+{
+    const std::string longName(5000, 'N');
+    WriteScript("s.txt", "SET A = 1\r\n\r\n\r\nSET B = two words\r\n\n\nSET " + longName +
+                             " = x\nSET C = Gr\xfc\xdf" "e\r\nSET D = \xc3\xa4\r\nSET E = 5");
+    RunScriptFile(dir.Path() + "/s.txt");
+    EXPECT_EQ(ScriptEntries(),
+              (std::vector<std::string>{"A=1", "B=two words", longName + "=x",
+                                        "C=Gr\xc3\xbc\xc3\x9f" "e", "D=\xc3\xa4", "E=5"}));
+}
+
+TEST_F(ScriptTest, FileInInternalPathFormIsFound)
+{
+    WriteScript("init.txt", "SET A = 1\n");
+    std::string internal = dir.Path() + "/init.txt";
+    for (char& c : internal)
+        if (c == '/')
+            c = '\\';
+    RunScriptFile(internal);
+    EXPECT_EQ(ScriptEntries(), (std::vector<std::string>{"A=1"}));
+}
+
+TEST_F(ScriptTest, MissingDirectoryOrUnreadablePathExecutesNothing)
+{
+    WriteScript("locked.txt", "SET A = 1\n");
+    std::filesystem::permissions(dir.Path() + "/locked.txt", std::filesystem::perms::none);
+    std::filesystem::create_directory(dir.Path() + "/folder.txt");
+    for (const std::string& path : {dir.Path() + "/missing.txt", dir.Path() + "/folder.txt",
+                                    dir.Path() + "/locked.txt", std::string()})
+        RunScriptFile(path);
+    // Root reads the locked file all the same; only the others are certain.
+    if (::geteuid() != 0) {
+        EXPECT_TRUE(ScriptEntries().empty());
+    }
+}
+
+TEST_F(ScriptTest, ScriptOptionRunsTheNamedFileOnlyWhenGiven)
+{
+    RunScriptOption();
+    EXPECT_TRUE(ScriptEntries().empty());
+    WriteScript("opt.txt", "SET FromOption = yes\n");
+    Reset({"Tapvane", "-Script", dir.Path() + "/opt.txt"});
+    RunScriptOption();
+    EXPECT_EQ(ScriptEntries(), (std::vector<std::string>{"FromOption=yes"}));
+}
+
+TEST(TrimTextTest, RemovesWhiteSpaceAtBothEndsOnly)
+{
+    EXPECT_EQ(TrimText(" \t\r\n\v\f a b \t\r\n\v\f"), "a b");
+    EXPECT_EQ(TrimText("\t \n"), "");
+    EXPECT_EQ(TrimText(""), "");
+    EXPECT_EQ(TrimText("x"), "x");
+}
+
+}  // namespace
