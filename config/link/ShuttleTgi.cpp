@@ -2,7 +2,6 @@
 #include "config/link/ShuttleTgi.h"
 
 #include "config/link/TgiLink.h"
-#include "config/link/TgiTestTable.h"
 #include "framework/CommandLine.h"
 #include "tgi/Tgiclient.h"
 
@@ -75,16 +74,4 @@ std::string ShuttleTgi::GetComponentVlnvPath()
     for (const std::string& part : TheTgiClient->getComponentVLNV(ConfiguredComponentId()))
         path += part + "\\";
     return path;
-}
-
-void ShuttleTgi::CopyToTestTable() const
-{
-    // Copied first: the table may be this very store.
-    const wxArrayString names = Names;
-    const wxArrayString values = Values;
-    TgiTestTable.Names = names;
-    TgiTestTable.Values = values;
-    TgiTestTable.Types.Clear();
-    for (size_t i = 0; i < names.size(); ++i)
-        TgiTestTable.Types.Add(wxString::Format("Id%i", static_cast<int>(i)));
 }

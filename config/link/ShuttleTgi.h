@@ -23,6 +23,4 @@ public:
     // The component's vendor, library, name and version, each followed by a
     // backslash; empty without a client.
     std::string GetComponentVlnvPath();
-    // Replaces the test client's table by this store, ids "Id0", "Id1", ...
-    void CopyToTestTable() const;
 };

@@ -2,9 +2,9 @@
 // from TgiTestTable.
 #include "config/link/TgiClientTestImpl.h"
 
-#include "config/link/ShuttleTgi.h"
 #include "config/link/TgiTestTable.h"
 #include "framework/CommandLine.h"
+#include "framework/ShuttleStrings.h"
 
 namespace {
 

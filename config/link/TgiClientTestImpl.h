@@ -5,7 +5,7 @@
 
 #include "tgi/Tgiclient.h"
 
-class ShuttleTgi;
+class ShuttleStrings;
 
 // Every operation answered by its result type: integer 999, flag false, the
 // empty text, the empty list, a done InvokeResult with the empty message.
@@ -37,7 +37,7 @@ private:
     // The entry whose type text is the id, or -1.
     int Find(const std::string& id) const;
 
-    ShuttleTgi* table_;
+    ShuttleStrings* table_;
 };
 
 // A new test client; the endpoint is ignored.

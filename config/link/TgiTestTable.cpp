@@ -1,15 +1,15 @@
 // The test client's table, its ids and the pages' snapshot.
 #include "config/link/TgiTestTable.h"
 
-#include "config/link/ShuttleTgi.h"
 #include "framework/BasePage.h"
 #include "framework/MainWindow.h"
 #include "framework/PageRegistry.h"
+#include "framework/ShuttleStrings.h"
 #include "tgi/TgiIdList.h"
 
 #include <memory>
 
-ShuttleTgi TgiTestTable;
+ShuttleStrings TgiTestTable;
 soapStringArrayType TgiTestIds = {nullptr, 0};
 
 namespace {
@@ -38,11 +38,23 @@ soapStringArrayType* FillTestIds()
 
 void SnapshotPageParameters()
 {
-    ShuttleTgi pages;
+    ShuttleStrings pages;
     pages.Loading = false;
     for (int i = 0; i < PageCount(); ++i)
         PageAt(i)->TransferParams(pages);
-    pages.CopyToTestTable();
+    ReplaceTgiTestTable(pages);
+}
+
+void ReplaceTgiTestTable(const ShuttleStrings& store)
+{
+    // Copied first: the table may be this very store.
+    const wxArrayString names = store.Names;
+    const wxArrayString values = store.Values;
+    TgiTestTable.Names = names;
+    TgiTestTable.Values = values;
+    TgiTestTable.Types.Clear();
+    for (size_t i = 0; i < names.size(); ++i)
+        TgiTestTable.Types.Add(wxString::Format("Id%i", static_cast<int>(i)));
 }
 
 void DumpTgiTestTable()

@@ -3,11 +3,11 @@
 #pragma once
 
 class MainWindow;
-class ShuttleTgi;
+class ShuttleStrings;
 struct soapStringArrayType;
 
 // Entry i: name, type text "Id<i>", value. Empty until the first snapshot.
-extern ShuttleTgi TgiTestTable;
+extern ShuttleStrings TgiTestTable;
 // The ids of TgiTestTable as the list the test client hands out; built once,
 // its texts freed at exit.
 extern soapStringArrayType TgiTestIds;
@@ -17,6 +17,8 @@ soapStringArrayType* FillTestIds();
 // Every registered page, in registry order, saves its parameters; the result
 // replaces TgiTestTable.
 void SnapshotPageParameters();
+// Replaces TgiTestTable by the store's names and values, ids "Id0", "Id1", ...
+void ReplaceTgiTestTable(const ShuttleStrings& store);
 // The "Log: Tgi Data" command: the table to the trace output.
 void DumpTgiTestTable();
 // Adds "Log: Tgi Data" in phase 1.
