@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "GeneratorTestSupport.h"
-#include "HdlTools.h"
+#include "support/HdlTools.h"
 #include "base/FilterCodes.h"
 #include "base/RadixText.h"
 #include "hdlgen/CoefficientText.h"

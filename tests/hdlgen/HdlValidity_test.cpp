@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "GeneratorTestSupport.h"
-#include "HdlTools.h"
+#include "support/HdlTools.h"
 #include "hdlgen/GenerateCore.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "GeneratorTestSupport.h"
 #include "base/OptionStore.h"
 #include "hdlgen/CoreParams.h"
-#include "hdlgen/HdlTools.h"
+#include "support/HdlTools.h"
 #include "hdlgen/OutputFileTable.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include <set>
 #include <utility>
 
-#include "PythonPeer.h"
+#include "support/PythonPeer.h"
 #include "TgiLoopbackServer.h"
 #include "tgi/SoapTgiClient.h"
 #include "tgi/Tgiclient.h"

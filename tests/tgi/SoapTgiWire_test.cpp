@@ -6,7 +6,7 @@
 #include <climits>
 #include <functional>
 
-#include "PythonPeer.h"
+#include "support/PythonPeer.h"
 #include "tgi/TgiReplyText.h"
 #include "tgi/TgiclientGsoapImpl.h"
 

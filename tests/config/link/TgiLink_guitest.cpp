@@ -5,7 +5,7 @@
 
 #include "config/link/ShuttleTgi.h"
 #include "framework/MainWindow.h"
-#include "tgi/PythonPeer.h"
+#include "support/PythonPeer.h"
 
 #include <gmock/gmock.h>
 #include <wx/toplevel.h>

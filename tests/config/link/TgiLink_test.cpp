@@ -3,7 +3,7 @@
 #include "support/TgiLinkFixture.h"
 
 #include "config/link/ShuttleTgi.h"
-#include "tgi/PythonPeer.h"
+#include "support/PythonPeer.h"
 
 #include <gmock/gmock.h>
 

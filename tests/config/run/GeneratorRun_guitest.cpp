@@ -3,14 +3,14 @@
 // no window and ends with exit code 0. The files equal those the generator
 // writes from the same record inside this process, and the HDL tools accept them.
 #include "support/ProgramRun.h"
-#include "tgi/PythonPeer.h"
+#include "support/PythonPeer.h"
 
 #include "base/OptionStore.h"
 #include "config/run/Generator.h"
 #include "hdlgen/CoefficientReader.h"
 #include "hdlgen/CoreParams.h"
 #include "hdlgen/GenerateCore.h"
-#include "hdlgen/HdlTools.h"
+#include "support/HdlTools.h"
 #include "hdlgen/OutputFileTable.h"
 #include "support/TempDirectory.h"
 

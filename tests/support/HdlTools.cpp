@@ -1,4 +1,4 @@
-#include "HdlTools.h"
+#include "support/HdlTools.h"
 
 #include <cstdio>
 #include <filesystem>

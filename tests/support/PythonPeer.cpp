@@ -1,4 +1,4 @@
-#include "PythonPeer.h"
+#include "support/PythonPeer.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
