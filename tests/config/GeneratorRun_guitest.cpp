@@ -124,7 +124,10 @@ std::string GenerateHere(const std::string& refDir, int arch, int family, bool v
     TheCoreParams.CFG_ARCH = arch;
     TheCoreParams.FPGA_FAMILY = static_cast<uint32_t>(family);
     SetCoreText(TheCoreParams.LANG, vhdl ? "vhdl" : "verilog");
-    SetCoreText(TheCoreParams.UNIQUE_NAME, unique.substr(0, unique.size() - 1));
+    // The record's name is the option less its last character; an empty one
+    // arrives as the exchange's default.
+    const std::string record = unique.substr(0, unique.size() - 1);
+    SetCoreText(TheCoreParams.UNIQUE_NAME, record.empty() ? "Unknown Module" : record);
     Options().SetValue("WorkDirectory", refDir);
     Options().SetValue("UniqueName", unique);
     Options().SetValue("HDL", vhdl ? "VHDL" : "VERILOG");
@@ -228,6 +231,20 @@ TEST_F(GeneratorRunTest, UniqueNameReachesTheMemoryNamesWhole)
     }
 }
 
+// Every path below the directory (folders end in "/") with the files' bytes.
+std::map<std::string, std::string> TreeBelow(const std::string& dir)
+{
+    std::map<std::string, std::string> tree;
+    for (const auto& entry : fs::recursive_directory_iterator(dir)) {
+        const std::string path = fs::relative(entry.path(), dir).string();
+        if (entry.is_directory())
+            tree[path + "/"];
+        else
+            tree[path] = entry.is_regular_file() ? ReadWholeFile(entry.path().string()) : "(other)";
+    }
+    return tree;
+}
+
 // The lines of a text that hold a piece.
 std::vector<std::string> LinesWith(const std::string& text, const std::string& piece)
 {
@@ -237,6 +254,48 @@ std::vector<std::string> LinesWith(const std::string& text, const std::string& p
         if (line.find(piece) != std::string::npos)
             lines.push_back(line);
     return lines;
+}
+
+// A module name with anything but letters, digits and "_" would take files
+// out of the work directory or into names no tool accepts: the run writes
+// nothing anywhere, says which character is at fault, and still ends with 0.
+// Names of letters, digits and "_" write what they always wrote.
+TEST_F(GeneratorRunTest, ModuleNameOfOtherCharactersWritesNothingAnywhere)
+{
+    const std::string script = CaseScript("folded.txt", 2);
+    fs::create_directory(dir.Path() + "/out");
+    const std::string tail = ": a module name takes letters, digits and \"_\" only; nothing was generated";
+    const std::pair<std::string, std::string> bad[] = {
+        {"../up_", "\".\""}, {"sub/x_", "\"/\""}, {"a\\b_", "\"\\\""},
+        {"a b_", "\" \""},   {"a&b_", "\"&\""},   {"a\x01" "b_", "U+0001"},
+    };
+    int index = 0;
+    for (const auto& [name, character] : bad) {
+        SCOPED_TRACE(name);
+        const auto before = TreeBelow(dir.Path());
+        std::string said;
+        const std::string out = RunInto(dir.Path() + "/out/bad" + std::to_string(index++) + "/",
+                                        {"-UniqueName", name, "-FamilyInteger", "19", "-HDL", "VHDL", "-Script", script},
+                                        &said);
+        EXPECT_EQ(TreeBelow(dir.Path()), before);
+        EXPECT_THAT(LinesWith(said, "UniqueName"),
+                    testing::ElementsAre("Option UniqueName holds " + character + tail));
+    }
+
+    const std::string good[] = {"top_fir0_", "_", "a__", std::string(59, 'g') + "_"};
+    for (const std::string& name : good) {
+        SCOPED_TRACE(name);
+        std::string said;
+        const std::string out = RunInto(dir.Path() + "/out/good" + std::to_string(index++) + "/",
+                                        {"-UniqueName", name, "-FamilyInteger", "19", "-HDL", "VHDL", "-Script", script},
+                                        &said);
+        EXPECT_THAT(LinesWith(said, "UniqueName"), testing::IsEmpty());
+        auto written = FilesBelow(out);
+        EXPECT_THAT(written[name + "TAPVANE.cxf"], HasSubstr("<name>" + name + "TAPVANE</name>"));
+        written.erase(name + "TAPVANE.cxf");
+        EXPECT_EQ(written, FilesBelow(GenerateHere(dir.Path() + "/ref/" + std::to_string(index) + "/", 2, 19,
+                                                   true, name)));
+    }
 }
 
 // Each output that cannot be written is named once on standard error, by its
