@@ -6,4 +6,5 @@
 // expanded) and writes the text as the whole file: false, with no partial
 // file left, when the file cannot be created or written or when something
 // other than a regular file (a named pipe, a directory) stands at the path.
+// A file not written is named on standard error with the reason.
 bool WriteGeneratedTextFile(const std::string& path, const std::string& text);

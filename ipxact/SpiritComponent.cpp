@@ -106,5 +106,5 @@ bool SpiritComponent::Write(const std::string& path) const
     WriteFileSets(text);
     WriteVendorExtensions(text);
     text << "</component>";
-    return WriteWholeFile(NativePath(fileName), text.str()) == FileWriteResult::Written;
+    return WriteOutputOrReport(NativePath(fileName), text.str());
 }

@@ -35,8 +35,8 @@ public:
 
     // Writes the ".cxf" file: at the given path, or when it is empty at
     // directory + "/" + name + ".cxf". Throws SpiritComponentExcept when both
-    // are empty. Gives false, leaving no partial file, when the file could not
-    // be written.
+    // are empty. Gives false, leaving no partial file and naming the file and
+    // the reason on standard error, when the file could not be written.
     bool Write(const std::string& path) const;
 
     void WriteVlnv(std::ostream& out) const;

@@ -335,7 +335,7 @@ bool FilterParamsPage::LoadCoefficientFile(const std::string& path)
     std::vector<char> bytes;
     if (!ReadFileBytes(path, bytes)) {
         // The text stays: an unreadable file must not cost the user's work.
-        ShowMessageBox(wxString::Format("Could not read \"%s\"", wxString::FromUTF8(path)),
+        ShowMessageBox(wxString::Format("Could not read \"%s\"", wxString::FromUTF8(NativePath(path))),
                        wxS("Load Values From..."), wxOK | wxICON_ERROR);
         return false;
     }

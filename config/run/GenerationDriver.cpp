@@ -7,6 +7,7 @@
 #include "config/link/TgiLink.h"
 #include "config/run/Generator.h"
 #include "config/run/ParameterExchange.h"
+#include "framework/ExtMessageBox.h"
 #include "hdlgen/GenerateCore.h"
 #include "hdlgen/OutputFileTable.h"
 #include "ipxact/SpiritComponent.h"
@@ -15,7 +16,10 @@
 #include "ipxact/SpiritView.h"
 #include "tgi/Tgiclient.h"
 
+#include <wx/string.h>
+
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 
 namespace {
@@ -83,9 +87,53 @@ std::string RequestFolder(const std::string& path)
     return last == std::string::npos || last == 0 ? std::string() : path.substr(0, last);
 }
 
-}  // namespace
+bool IsModuleNameByte(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+}
 
-void GenerateOutputs()
+// The character that starts at byte `at`, as a person can read it: quoted
+// when it is printable ASCII, else its code point (a UTF-8 sequence) or,
+// failing that, the byte.
+std::string CharacterAt(const std::string& text, std::size_t at)
+{
+    const unsigned char lead = static_cast<unsigned char>(text[at]);
+    char shown[32];
+    if (lead >= 0x20 && lead < 0x7F) {
+        std::snprintf(shown, sizeof shown, "\"%c\"", lead);
+        return shown;
+    }
+    const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    const wxString decoded = wxString::FromUTF8(text.data() + at, std::min(length, text.size() - at));
+    if (decoded.length() == 1)
+        std::snprintf(shown, sizeof shown, "U+%04X", static_cast<unsigned>(decoded[0].GetValue()));
+    else
+        std::snprintf(shown, sizeof shown, "byte 0x%02X", lead);
+    return shown;
+}
+
+// Option UniqueName becomes part of HDL identifiers and of file names below
+// the work directory: anything but ASCII letters, digits and "_" could take
+// a file elsewhere or give names no tool accepts. Such a name stops the
+// generation before it writes or asks anything; the person is told why, on
+// standard error and, when someone is there, in the warning box.
+bool ModuleNameFits()
+{
+    const std::string name = Options().GetValue("UniqueName");
+    const auto foreign = std::find_if_not(name.begin(), name.end(), IsModuleNameByte);
+    if (foreign == name.end())
+        return true;
+    const std::string text = "Option UniqueName holds " +
+                             CharacterAt(name, static_cast<std::size_t>(foreign - name.begin())) +
+                             ": a module name takes letters, digits and \"_\" only; nothing was generated";
+    std::fputs((text + "\n").c_str(), stderr);
+    if (!IsGeneratorMode() && !IsValidatorMode())
+        ShowMessageBox(wxString::FromUTF8(text), wxS("Generation"), MessageBoxOk | MessageBoxWarning);
+    return false;
+}
+
+// Steps 1 to 5 of the road: parameters, record, outputs, memory requests.
+void WriteOutputs()
 {
     SendParameters();
     LoadCoreParams();
@@ -94,9 +142,19 @@ void GenerateOutputs()
     TheGenerator.RunSubGenerators();
 }
 
+}  // namespace
+
+void GenerateOutputs()
+{
+    if (ModuleNameFits())
+        WriteOutputs();
+}
+
 bool GenerateAll()
 {
-    GenerateOutputs();
+    if (!ModuleNameFits())
+        return true;
+    WriteOutputs();
     return TheGenerator.BuildComponent();
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -55,6 +56,55 @@ TEST_F(FileWriterTest, MissingDirectoryCannotBeCreated)
     EXPECT_EQ(WriteWholeFile(In("missing/f.txt"), "x"), FileWriteResult::CannotCreate);
     EXPECT_EQ(WriteWholeFile("", "x"), FileWriteResult::CannotCreate);
     EXPECT_FALSE(fs::exists(In("missing")));
+}
+
+// A path the system cannot even look at is not "something other than a
+// file": the result names what the system said about it.
+TEST_F(FileWriterTest, FailureCarriesTheSystemsReason)
+{
+    std::ofstream(In("plain")) << "kept";
+    fs::create_symlink(In("loop_b"), In("loop_a"));
+    fs::create_symlink(In("loop_a"), In("loop_b"));
+    fs::create_directory(In("dir"));
+    ASSERT_EQ(mkfifo(In("pipe").c_str(), 0600), 0);
+    const struct {
+        std::string path;
+        FileWriteResult result;
+        int error;
+        const char* reason;
+    } cases[] = {
+        {In("plain/f.txt"), FileWriteResult::CannotCreate, ENOTDIR, "Not a directory"},
+        {In("plain/sub/f.txt"), FileWriteResult::CannotCreate, ENOTDIR, "Not a directory"},
+        {In("loop_a"), FileWriteResult::CannotCreate, ELOOP, "Too many levels of symbolic links"},
+        {In(std::string(300, 'n')), FileWriteResult::CannotCreate, ENAMETOOLONG, "File name too long"},
+        {In("missing/f.txt"), FileWriteResult::CannotCreate, ENOENT, "No such file or directory"},
+        {"", FileWriteResult::CannotCreate, ENOENT, "No such file or directory"},
+        {In("dir"), FileWriteResult::NotAFile, EISDIR, "Is a directory"},
+        {In("pipe"), FileWriteResult::NotAFile, 0, "Not a regular file"},
+    };
+    for (const auto& c : cases) {
+        const FileWriteOutcome outcome = WriteWholeFile(c.path, "x");
+        EXPECT_EQ(outcome, c.result) << c.path;
+        EXPECT_EQ(outcome.error, c.error) << c.path;
+        EXPECT_EQ(outcome.Reason(), c.reason) << c.path;
+    }
+    EXPECT_EQ(ReadWholeFile(In("plain")), "kept");
+    EXPECT_TRUE(fs::is_symlink(In("loop_a")));
+}
+
+// An output that is not written is named once on standard error, with the
+// reason; a written one says nothing.
+TEST_F(FileWriterTest, UnwrittenOutputIsReportedOnOneLine)
+{
+    std::ofstream(In("plain")) << "kept";
+    testing::internal::CaptureStderr();
+    const bool failed = WriteOutputOrReport(In("plain/f.txt"), "x");
+    const bool written = WriteOutputOrReport(In("f.txt"), "x");
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(failed);
+    EXPECT_TRUE(written);
+    EXPECT_EQ(said, "Could not write \"" + In("plain/f.txt") + "\": Not a directory\n");
+    EXPECT_EQ(ReadWholeFile(In("f.txt")), "x");
 }
 
 // Nobody reads the pipe: the write is refused at once (the alarm ends a hang).

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "GeneratorTestSupport.h"
@@ -149,6 +150,21 @@ TEST_F(OutputFileTableTest, UncreatableFileIsSkippedQuietly)
     EXPECT_EQ(CloseOutputFile(h), 0);
     EXPECT_TRUE(WriteGeneratedTextFile(DiskPath("a\\b\\c.txt"), "x\n"));
     EXPECT_EQ(ReadWholeFile(WorkDir() + "/a/b/c.txt"), "x\n");
+}
+
+// Each closed entry that cannot be written is named once on standard error,
+// by the path the file system was asked for, with the system's reason; the
+// next entry is still written.
+TEST_F(OutputFileTableTest, UnwritableEntryIsNamedOnceWithItsReason)
+{
+    std::ofstream(WorkDir() + "/plain") << "kept";
+    testing::internal::CaptureStderr();
+    CloseOutputFile(OpenOutputFile("plain\\rtl\\VZR_UNIQUE_a.vhd", "w"));
+    CloseOutputFile(OpenOutputFile("rtl\\VZR_UNIQUE_b.vhd", "w"));
+    CloseOutputFile(OpenOutputFile("coef.txt", "r"));
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said, "Could not write \"" + WorkDir() + "/plain/rtl/some_module_name_a.vhd\": Not a directory\n");
+    EXPECT_TRUE(std::filesystem::exists(WorkDir() + "/rtl/some_module_name_b.vhd"));
 }
 
 }  // namespace

@@ -245,6 +245,31 @@ TEST_F(ComponentFileTest, UnopenableFileGivesFalseAndLeavesNothing)
     EXPECT_FALSE(fs::exists(In("missing")));
 }
 
+// The component file that cannot be written is named on standard error, with
+// the system's reason: below a regular file nothing "stands" at the path.
+TEST_F(ComponentFileTest, UnwrittenFileIsNamedWithTheSystemsReason)
+{
+    std::ofstream(In("plain")) << "kept";
+    const std::string loop = In("loop");
+    fs::create_symlink(loop, loop);
+    const struct {
+        std::string path, reason;
+    } cases[] = {
+        {In("plain/N.cxf"), "Not a directory"},
+        {loop, "Too many levels of symbolic links"},
+        {In(std::string(260, 'n') + ".cxf"), "File name too long"},
+        {In("."), "Is a directory"},
+    };
+    for (const auto& c : cases) {
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(SpiritComponent("N", "").Write(c.path)) << c.path;
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "Could not write \"" + c.path + "\": " + c.reason + "\n");
+    }
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(SpiritComponent("N", "").Write(In("N.cxf")));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
 TEST_F(ComponentFileTest, DirectoryWithoutRightsGivesFalse)
 {
     const std::string locked = In("locked");

@@ -27,6 +27,7 @@
 #include <wx/stattext.h>
 #include <wx/window.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -362,6 +363,23 @@ TEST_F(CoefficientPageTest, UnreadableFileKeepsTheText)
     EXPECT_TRUE(page_->LoadCoefficientFile(exact));
     EXPECT_TRUE(shown.empty());
     EXPECT_EQ(Text().length(), 16u * 1024 * 1024);
+}
+
+// The message names the file as the file system was asked for it, not in
+// the internal form with its backslashes (the form the data-file names
+// beside the program have).
+TEST_F(CoefficientPageTest, UnreadableFileIsNamedByItsNativePath)
+{
+    std::vector<wxString> shown;
+    SetMessageBoxHandler([&](const wxString& text, const wxString&, int) {
+        shown.push_back(text);
+        return wxID_OK;
+    });
+    std::string internal = dir_.Path() + "/TestCoeffs.Txt";
+    std::replace(internal.begin(), internal.end(), '/', '\\');
+    EXPECT_FALSE(page_->LoadCoefficientFile(internal));
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0], "Could not read \"" + wxString::FromUTF8(dir_.Path()) + "/TestCoeffs.Txt\"");
 }
 
 TEST_F(CoefficientPageTest, GeneratorReadsTheEditorText)

@@ -3,7 +3,9 @@
 // registration, each against a suite that records every call.
 #include "support/TgiLinkFixture.h"
 
+#include "config/run/GenerationDriver.h"
 #include "config/run/Generator.h"
+#include "framework/ExtMessageBox.h"
 #include "hdlgen/OutputFileTable.h"
 #include "support/TempDirectory.h"
 #include "tgi/Vlnv.h"
@@ -170,6 +172,55 @@ TEST_F(GenerationDriverTest, AnEmptyTableGivesAComponentWithoutViews)
     ASSERT_FALSE(cxf.empty());
     EXPECT_THAT(cxf, Not(HasSubstr("HDL_FILESET")));
     EXPECT_THAT(suite->vendor, ElementsAre("addFile(CXF," + work + "m_TAPVANE.cxf,)"));
+}
+
+// A module name with anything but letters, digits and "_" could take files
+// out of the work directory: the generation asks and writes nothing, and the
+// person learns which character is at fault, on standard error and in the
+// warning box; a generator run has no box. A fitting name generates.
+TEST_F(GenerationDriverTest, ForeignCharacterInTheModuleNameStopsTheGeneration)
+{
+    const std::string tail = ": a module name takes letters, digits and \"_\" only; nothing was generated";
+    const struct {
+        std::string name, character;
+    } cases[] = {
+        {"../up_", "\".\""},  {"sub/x_", "\"/\""},     {"a\\b_", "\"\\\""},
+        {"a b_", "\" \""},    {"a&b_", "\"&\""},       {"a\x01_", "U+0001"},
+        {"a\x7F_", "U+007F"}, {"caf\xC3\xA9_", "U+00E9"}, {"a\xFF_", "byte 0xFF"},
+        {"a\xC3", "byte 0xC3"},
+    };
+    for (const char* program : {"/opt/tapvane/Tapvane", "/opt/tapvane/TapvaneGenerator"}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(program) + " " + c.name);
+            UseArguments({program, "-WorkDirectory", work, "-UniqueName", c.name});
+            std::vector<std::string> shown;
+            SetMessageBoxHandler([&](const wxString& text, const wxString& caption, int style) {
+                shown.push_back((caption + "|" + text).utf8_string() + "|" + std::to_string(style));
+                return wxID_OK;
+            });
+            testing::internal::CaptureStderr();
+            GenerateVhdl();
+            const std::string said = testing::internal::GetCapturedStderr();
+            const std::string text = "Option UniqueName holds " + c.character + tail;
+            EXPECT_EQ(said, text + "\n");
+            if (std::string(program).find("Generator") == std::string::npos)
+                EXPECT_THAT(shown, ElementsAre("Generation|" + text + "|" +
+                                               std::to_string(MessageBoxOk | MessageBoxWarning)));
+            else
+                EXPECT_TRUE(shown.empty());
+            EXPECT_TRUE(suite->calls.empty());
+            EXPECT_TRUE(suite->vendor.empty());
+            EXPECT_TRUE(std::filesystem::is_empty(work));
+        }
+    }
+
+    UseArguments({"/opt/tapvane/Tapvane", "-WorkDirectory", work, "-UniqueName", "m_"});
+    testing::internal::CaptureStderr();
+    GenerateVhdl();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_FALSE(suite->calls.empty());
+    EXPECT_THAT(suite->vendor, testing::Contains("addFile(CXF," + work + "m_TAPVANE.cxf,)"));
+    EXPECT_TRUE(std::filesystem::exists(work + "m_TAPVANE.cxf"));
 }
 
 }  // namespace

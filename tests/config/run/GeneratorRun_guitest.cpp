@@ -16,9 +16,12 @@
 
 #include <gmock/gmock.h>
 
+#include <sys/mount.h>
+
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <sstream>
 
 #ifdef TAPVANE_PROGRAM_DIR
 
@@ -82,12 +85,21 @@ protected:
     // Runs the generator into out/<name>/; the output folder.
     std::string Run(const std::string& name, std::vector<std::string> args)
     {
-        const std::string out = dir.Path() + "/out/" + name + "/";
+        return RunInto(dir.Path() + "/out/" + name + "/", args);
+    }
+    // Runs the generator with this work directory; the work directory. What
+    // the run says on standard error goes to said when it is given.
+    std::string RunInto(const std::string& out, std::vector<std::string> args, std::string* said = nullptr)
+    {
         args.insert(args.begin(), {kGenerator, "-WorkDirectory", out});
+        if (said)
+            testing::internal::CaptureStderr();
         const RunResult r = RunProgram(args, "", std::chrono::seconds(30), false, dir.Path());
-        EXPECT_TRUE(r.exited) << name;
-        EXPECT_EQ(r.exitCode, 0) << name;
-        EXPECT_EQ(r.windowsMapped, 0) << name;
+        if (said)
+            *said = testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(r.exited) << out;
+        EXPECT_EQ(r.exitCode, 0) << out;
+        EXPECT_EQ(r.windowsMapped, 0) << out;
         return out;
     }
 
@@ -112,7 +124,10 @@ std::string GenerateHere(const std::string& refDir, int arch, int family, bool v
     TheCoreParams.CFG_ARCH = arch;
     TheCoreParams.FPGA_FAMILY = static_cast<uint32_t>(family);
     SetCoreText(TheCoreParams.LANG, vhdl ? "vhdl" : "verilog");
-    SetCoreText(TheCoreParams.UNIQUE_NAME, unique.substr(0, unique.size() - 1));
+    // The record's name is the option less its last character; an empty one
+    // arrives as the exchange's default.
+    const std::string record = unique.substr(0, unique.size() - 1);
+    SetCoreText(TheCoreParams.UNIQUE_NAME, record.empty() ? "Unknown Module" : record);
     Options().SetValue("WorkDirectory", refDir);
     Options().SetValue("UniqueName", unique);
     Options().SetValue("HDL", vhdl ? "VHDL" : "VERILOG");
@@ -214,6 +229,178 @@ TEST_F(GeneratorRunTest, UniqueNameReachesTheMemoryNamesWhole)
         EXPECT_THAT(ReadWholeFile(out + "rtl/vhdl/core/fold/coef_mem.gen"), HasSubstr(design + "_z4_lsram\n"));
         EXPECT_TRUE(fs::exists(out + option + "TAPVANE.cxf"));
     }
+}
+
+// Every path below the directory (folders end in "/") with the files' bytes.
+std::map<std::string, std::string> TreeBelow(const std::string& dir)
+{
+    std::map<std::string, std::string> tree;
+    for (const auto& entry : fs::recursive_directory_iterator(dir)) {
+        const std::string path = fs::relative(entry.path(), dir).string();
+        if (entry.is_directory())
+            tree[path + "/"];
+        else
+            tree[path] = entry.is_regular_file() ? ReadWholeFile(entry.path().string()) : "(other)";
+    }
+    return tree;
+}
+
+// The lines of a text that hold a piece.
+std::vector<std::string> LinesWith(const std::string& text, const std::string& piece)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        if (line.find(piece) != std::string::npos)
+            lines.push_back(line);
+    return lines;
+}
+
+// A module name with anything but letters, digits and "_" would take files
+// out of the work directory or into names no tool accepts: the run writes
+// nothing anywhere, says which character is at fault, and still ends with 0.
+// Names of letters, digits and "_" write what they always wrote.
+TEST_F(GeneratorRunTest, ModuleNameOfOtherCharactersWritesNothingAnywhere)
+{
+    const std::string script = CaseScript("folded.txt", 2);
+    fs::create_directory(dir.Path() + "/out");
+    const std::string tail = ": a module name takes letters, digits and \"_\" only; nothing was generated";
+    const std::pair<std::string, std::string> bad[] = {
+        {"../up_", "\".\""}, {"sub/x_", "\"/\""}, {"a\\b_", "\"\\\""},
+        {"a b_", "\" \""},   {"a&b_", "\"&\""},   {"a\x01" "b_", "U+0001"},
+    };
+    int index = 0;
+    for (const auto& [name, character] : bad) {
+        SCOPED_TRACE(name);
+        const auto before = TreeBelow(dir.Path());
+        std::string said;
+        const std::string out = RunInto(dir.Path() + "/out/bad" + std::to_string(index++) + "/",
+                                        {"-UniqueName", name, "-FamilyInteger", "19", "-HDL", "VHDL", "-Script", script},
+                                        &said);
+        EXPECT_EQ(TreeBelow(dir.Path()), before);
+        EXPECT_THAT(LinesWith(said, "UniqueName"),
+                    testing::ElementsAre("Option UniqueName holds " + character + tail));
+    }
+
+    const std::string good[] = {"top_fir0_", "_", "a__", std::string(59, 'g') + "_"};
+    for (const std::string& name : good) {
+        SCOPED_TRACE(name);
+        std::string said;
+        const std::string out = RunInto(dir.Path() + "/out/good" + std::to_string(index++) + "/",
+                                        {"-UniqueName", name, "-FamilyInteger", "19", "-HDL", "VHDL", "-Script", script},
+                                        &said);
+        EXPECT_THAT(LinesWith(said, "UniqueName"), testing::IsEmpty());
+        auto written = FilesBelow(out);
+        EXPECT_THAT(written[name + "TAPVANE.cxf"], HasSubstr("<name>" + name + "TAPVANE</name>"));
+        written.erase(name + "TAPVANE.cxf");
+        EXPECT_EQ(written, FilesBelow(GenerateHere(dir.Path() + "/ref/" + std::to_string(index) + "/", 2, 19,
+                                                   true, name)));
+    }
+}
+
+// Each output that cannot be written is named once on standard error, by its
+// native path and the system's reason; the others are written as ever, and
+// the run ends with 0.
+void ExpectEachMissingOutputNamedOnce(const std::string& out, const std::vector<std::string>& outputs,
+                                      const std::string& said, const std::string& reason, int missingAtLeast)
+{
+    int missing = 0;
+    for (const std::string& output : outputs) {
+        const std::string path = out + output;
+        const auto lines = LinesWith(said, "\"" + path + "\"");
+        std::error_code tooLong;
+        if (fs::exists(path, tooLong)) {
+            EXPECT_THAT(lines, testing::IsEmpty()) << path;
+        } else {
+            ++missing;
+            EXPECT_THAT(lines, testing::ElementsAre("Could not write \"" + path + "\": " + reason));
+        }
+    }
+    EXPECT_GE(missing, missingAtLeast);
+    EXPECT_EQ(LinesWith(said, "Could not write").size(), static_cast<std::size_t>(missing)) << said;
+}
+
+// The outputs of a folded VHDL generation for family 19 named name: those
+// generated here named "u_", the files that carry the name renamed.
+std::vector<std::string> FoldedOutputs(const std::string& refDir, const std::string& name)
+{
+    std::vector<std::string> outputs = {name + "TAPVANE.cxf"};
+    for (const auto& [path, text] : FilesBelow(GenerateHere(refDir, 2, 19, true, "u_"))) {
+        const std::size_t file = path.rfind('/') + 1;
+        outputs.push_back(path.compare(file, 2, "u_") == 0 ? path.substr(0, file) + name + path.substr(file + 2)
+                                                             : path);
+    }
+    return outputs;
+}
+
+TEST_F(GeneratorRunTest, OutputsThatCannotBeWrittenAreNamedWithTheTrueReason)
+{
+    const std::string script = CaseScript("folded.txt", 2);
+    const std::vector<std::string> args = {"-FamilyInteger", "19", "-HDL", "VHDL", "-Script", script};
+    auto with = [&](std::vector<std::string> more) {
+        more.insert(more.end(), args.begin(), args.end());
+        return more;
+    };
+
+    // Below a regular file nothing can be made: every output is missing.
+    std::ofstream(dir.Path() + "/plain") << "kept";
+    std::string said;
+    const std::string below = RunInto(dir.Path() + "/plain/work/", with({"-UniqueName", "u_"}), &said);
+    const std::vector<std::string> outputs = FoldedOutputs(dir.Path() + "/ref/u/", "u_");
+    ASSERT_GE(outputs.size(), 5u);  // the array, the package, two requests, the component
+    ExpectEachMissingOutputNamedOnce(below, outputs, said, "Not a directory", static_cast<int>(outputs.size()));
+    EXPECT_EQ(ReadWholeFile(dir.Path() + "/plain"), "kept");
+
+    // A name too long for the file system: the files that carry it are
+    // missing, the others are written.
+    const std::string longName = std::string(250, 'n') + "_";
+    const std::string tooLong = RunInto(dir.Path() + "/long/", with({"-UniqueName", longName}), &said);
+    ExpectEachMissingOutputNamedOnce(tooLong, FoldedOutputs(dir.Path() + "/ref/long/", longName), said,
+                                     "File name too long", 2);
+    EXPECT_TRUE(fs::exists(tooLong + "rtl/vhdl/test/user/coreparameters_tgi.vhd"));
+}
+
+// A small file system of its own, unmounted at the end.
+class SmallFileSystem {
+public:
+    explicit SmallFileSystem(const std::string& at) : at_(at)
+    {
+        fs::create_directory(at_);
+        mounted_ = mount("tmpfs", at_.c_str(), "tmpfs", 0, "size=64k") == 0;
+    }
+    ~SmallFileSystem()
+    {
+        if (mounted_)
+            umount2(at_.c_str(), MNT_DETACH);
+    }
+    bool Mounted() const { return mounted_; }
+    // Fills it to the last byte.
+    void Fill() const
+    {
+        std::ofstream filler(at_ + "/filler", std::ios::binary);
+        const std::string block(4096, 'f');
+        for (int i = 0; i < 1000 && filler.write(block.data(), block.size()); ++i)
+            filler.flush();
+    }
+
+private:
+    std::string at_;
+    bool mounted_ = false;
+};
+
+TEST_F(GeneratorRunTest, OutputsOnAFullFileSystemAreNamedOnce)
+{
+    const SmallFileSystem full(dir.Path() + "/full");
+    if (!full.Mounted())
+        GTEST_SKIP() << "no tmpfs can be mounted here";
+    full.Fill();
+    std::string said;
+    const std::string out = RunInto(dir.Path() + "/full/work/",
+                                    {"-UniqueName", "u_", "-FamilyInteger", "19", "-HDL", "VHDL", "-Script",
+                                     CaseScript("folded.txt", 2)},
+                                    &said);
+    const std::vector<std::string> outputs = FoldedOutputs(dir.Path() + "/ref/", "u_");
+    ExpectEachMissingOutputNamedOnce(out, outputs, said, "No space left on device", static_cast<int>(outputs.size()));
 }
 
 // "init.txt" beside the program runs before the option Script, and the
