@@ -111,6 +111,9 @@ void TheFrame::ShowAndStart()
     ShowFlag = true;
     RunPhase(PhaseModeSetup);
     if (ShowFlag) {
+        // Only a rebuild fits the window to its pages; the layout drawn
+        // while it was built must fit as well.
+        GrowToFitContents();
         Show(true);
         Raise();
     }

@@ -42,6 +42,12 @@ public:
     // Detaches the menu bar; the window shows no menus afterwards.
     virtual void RemoveMenuBar() = 0;
 
+    // Grows a window whose client area is smaller than its contents' minimum
+    // until every control fits; a window that fits already keeps its size.
+    // A sizer squeezes what does not fit below the controls' own minimum, and
+    // the toolkit then draws such a control away from its place.
+    void GrowToFitContents();
+
     // The phase being run, -1 before the first.
     int Phase = -1;
     // The notebook of pages.

@@ -9,7 +9,9 @@
 #include <wx/button.h>
 #include <wx/menu.h>
 #include <wx/settings.h>
+#include <wx/sizer.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -26,6 +28,10 @@ int extraCommands = 0;
 std::vector<bool> extraAccepted;
 bool phase4Accepted = true;
 bool removeMenusCommand = false;
+// Whether phase 3 adds the sample page, and the size of a window below its
+// button (none when 0 by 0).
+bool samplePage = true;
+wxSize samplePageNeeds;
 
 void Command0() { called.push_back(0); }
 void Command1() { called.push_back(1); }
@@ -43,6 +49,11 @@ public:
     {
         b.StartPage("Configuration", this);
         b.SetNextId(wxID_EXIT).AddButton("Exit");
+        if (samplePageNeeds != wxSize()) {
+            auto* large = new wxWindow(b.GetParent(), wxID_ANY);
+            large->SetMinSize(samplePageNeeds);
+            b.AddWindow(large, CellExpandAll);
+        }
         b.EndPage();
     }
 };
@@ -66,7 +77,8 @@ void RecordingHook(MainWindow* frame, int phase)
             frame->AddCommand("Do: Set Lumdra Mode", RemoveMenusCommand);
         break;
     case PhaseCreatePages:
-        (new SamplePage)->CreateControls(*frame->Builder);
+        if (samplePage)
+            (new SamplePage)->CreateControls(*frame->Builder);
         break;
     case PhaseModeSetup:
         if (keepHidden)
@@ -87,6 +99,8 @@ protected:
         keepHidden = false;
         extraCommands = 0;
         removeMenusCommand = false;
+        samplePage = true;
+        samplePageNeeds = wxSize();
         static const ModuleHook hooks[] = {RecordingHook};
         TheFrame::OverrideHooks(hooks, 1);
     }
@@ -175,6 +189,37 @@ TEST_F(FrameTest, PhasesRunInOrderAndMainFrameIsSetOnlyAfterTheBuild)
     frame = nullptr;
     EXPECT_EQ(Phases(), (std::vector<int>{4, 0, 1, 2, 3, 6, 7, 5}));
     EXPECT_EQ(MainFrame, nullptr);
+}
+
+// Shown, a window that fits its contents keeps its size; one that does not
+// grows just enough, and only where it falls short. (A page alone needs more
+// than 580 pixels with this toolkit's tabs and buttons.)
+TEST_F(FrameTest, ShownWindowGrowsOnlyToFitItsContents)
+{
+    const struct {
+        bool page;
+        wxSize needs;  // of the window on the page; none when 0 by 0
+    } cases[] = {{false, wxSize()}, {true, wxSize(10, 700)}, {true, wxSize(900, 10)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.page << " " << c.needs.x << "x" << c.needs.y);
+        samplePage = c.page;
+        samplePageNeeds = c.needs;
+        Make();
+        const wxSize before = frame->GetClientSize();
+        frame->ShowAndStart();
+        wxYield();
+        const wxSize need = frame->GetSizer()->GetMinSize();
+        EXPECT_EQ(frame->GetClientSize(),
+                  wxSize(std::max(before.x, need.x), std::max(before.y, need.y)));
+        if (!c.page)
+            EXPECT_EQ(frame->GetSize(), wxSize(640, 580));
+        else
+            EXPECT_TRUE(need.x > before.x || need.y > before.y);
+        EXPECT_GE(need.x, c.needs.x);
+        EXPECT_GE(need.y, c.needs.y);
+        delete frame;
+        frame = nullptr;
+    }
 }
 
 TEST_F(FrameTest, ModeSetupCanKeepTheWindowHidden)

@@ -1,0 +1,222 @@
+// The whole program's window fits its pages when it is shown, also on the
+// starts in which no rebuild of the filter page fits it (the filter type
+// stays "None Selected"): a hosted start against a suite that answers every
+// call with a fault, and a start whose script beside the program selects no
+// type. Every control of the layout lies inside the window, at its full
+// size, in the page's sizers, and the "OK"/"Cancel" row is whole.
+#include "TgiLinkFixture.h"
+
+#include "app/TheFrame.h"
+#include "config/TapvanePage.h"
+#include "framework/FilterCodes.h"
+#include "framework/MainWindow.h"
+#include "support/TempDirectory.h"
+#include "tgi/PythonPeer.h"
+#include "widgets/ExtNotebook.h"
+
+#include <wx/app.h>
+#include <wx/choice.h>
+#include <wx/sizer.h>
+#include <wx/statbox.h>
+#include <wx/utils.h>
+
+#include <algorithm>
+#include <fstream>
+#include <initializer_list>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The bound controls of the layout drawn for "None Selected", without the
+// foot's "Family Integer :" and "Die Size :", which are drawn only while
+// their options are empty (option Die also fills option FamilyInteger).
+const std::vector<int> NoneSelectedRows = {2201, 2208, 2210, 2211, 2212, 2213, 2215, 2216, 2222};
+
+std::vector<int> With(std::vector<int> rows, std::initializer_list<int> more)
+{
+    rows.insert(rows.end(), more);
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+// The toolkit sizes and places windows when its events are handled.
+void Settle()
+{
+    for (int i = 0; i < 10; ++i) {
+        wxYield();
+        wxMilliSleep(10);
+    }
+    wxYield();
+}
+
+wxString Describe(wxWindow* window)
+{
+    return wxString::Format("%s %d \"%s\"", window->GetName(), window->GetId(), window->GetLabel());
+}
+
+// Every window a sizer lays out, its nested sizers' and group boxes' included.
+void CollectSizerWindows(wxSizer* sizer, std::set<wxWindow*>& found)
+{
+    if (auto* box = dynamic_cast<wxStaticBoxSizer*>(sizer))
+        found.insert(box->GetStaticBox());
+    for (wxSizerItem* item : sizer->GetChildren()) {
+        if (item->IsWindow())
+            found.insert(item->GetWindow());
+        else if (item->IsSizer())
+            CollectSizerWindows(item->GetSizer(), found);
+    }
+}
+
+wxRect ScreenClientArea(wxWindow* window)
+{
+    return wxRect(window->ClientToScreen(wxPoint(0, 0)), window->GetClientSize());
+}
+
+class MainWindowFitTest : public TgiLinkTest {
+protected:
+    void TearDown() override
+    {
+        Close();
+        TheFrame::OverrideHooks(nullptr, 0);
+        TgiLinkTest::TearDown();
+    }
+
+    // The program's own start: every module hook, phases 6 and 7, shown.
+    void Start(const std::vector<std::string>& args)
+    {
+        UseArguments(args);
+        TheFrame::OverrideHooks(nullptr, 0);
+        frame = new TheFrame("Tapvane", wxPoint(50, 50), wxSize(640, 580));
+        frame->ShowAndStart();
+        Settle();
+        ASSERT_TRUE(frame->IsShown());
+        ASSERT_NE(TheFilterPage, nullptr);
+    }
+
+    void Close()
+    {
+        delete frame;
+        frame = nullptr;
+    }
+
+    // The program's path in its internal form, in a directory of its own.
+    std::string ProgramIn(const TempDirectory& dir) const
+    {
+        std::string program = dir.Path() + "/Tapvane";
+        std::replace(program.begin(), program.end(), '/', '\\');
+        return program;
+    }
+
+    // The buttons and every control of the filter page lie inside the
+    // window's client area; the page's controls inside the part of the page
+    // that the notebook shows, none squeezed below its own minimum (the
+    // toolkit draws such a control at the page's corner), every one laid out
+    // by the page's sizers; the bound controls are exactly the given rows.
+    void ExpectEverythingVisible(const std::vector<int>& rows)
+    {
+        const wxRect client = ScreenClientArea(frame);
+        for (int id : {wxID_OK, wxID_CANCEL}) {
+            wxWindow* button = frame->FindWindow(id);
+            ASSERT_NE(button, nullptr) << id;
+            EXPECT_TRUE(button->IsShownOnScreen()) << Describe(button);
+            EXPECT_TRUE(client.Contains(button->GetScreenRect())) << Describe(button);
+        }
+        EXPECT_EQ(frame->FindWindow(wxID_OK)->GetLabel(), "OK");
+        EXPECT_EQ(frame->FindWindow(wxID_CANCEL)->GetLabel(), "Cancel");
+
+        BasePage* page = TheFilterPage;
+        ASSERT_EQ(frame->Notebook->GetCurrentPage(), page);
+        const wxRect shown =
+            ScreenClientArea(page).Intersect(frame->Notebook->GetScreenRect()).Intersect(client);
+        ASSERT_NE(page->GetSizer(), nullptr);
+        std::set<wxWindow*> laidOut;
+        CollectSizerWindows(page->GetSizer(), laidOut);
+        std::vector<int> bound;
+        for (wxWindow* child : page->GetChildren()) {
+            SCOPED_TRACE(Describe(child));
+            const wxSize size = child->GetSize();
+            const wxSize least = child->GetEffectiveMinSize();
+            EXPECT_TRUE(size.x >= least.x && size.y >= least.y && size.x > 0 && size.y > 0)
+                << size.x << "x" << size.y << " below " << least.x << "x" << least.y;
+            EXPECT_TRUE(shown.Contains(child->GetScreenRect()));
+            EXPECT_EQ(laidOut.count(child), 1u);
+            if (FindFilterParameter(child->GetId()) && child->GetName() != "staticText")
+                bound.push_back(child->GetId());
+        }
+        std::sort(bound.begin(), bound.end());
+        EXPECT_EQ(bound, rows);
+    }
+
+    // Grown just enough for its contents; the width the window was given stays.
+    void ExpectGrownToItsContents()
+    {
+        EXPECT_EQ(frame->GetSize().x, 640);
+        EXPECT_EQ(frame->GetClientSize().y, frame->GetSizer()->GetMinSize().y);
+    }
+
+    TheFrame* frame = nullptr;
+};
+
+// The suite answers every call with a fault: no parameter comes back, the
+// filter type is "None Selected", the layout built with the window stays.
+// Hosted mode set option Die after the page was built, so "Die Size :" is
+// still there (the next rebuild drops it). A rebuild for another type fits
+// the window again.
+TEST_F(MainWindowFitTest, HostedStartAgainstAFailingSuiteShowsTheWholeLayout)
+{
+    PythonPeer peer;
+    ASSERT_TRUE(peer.Running());
+    TempDirectory dir;
+    ASSERT_FALSE(dir.Path().empty());
+    Start({ProgramIn(dir), "-url", peer.Endpoint("fault")});
+    EXPECT_EQ(frame->Notebook->GetPageCount(), 2u);
+    EXPECT_EQ(TheFilterPage->CFG_ARCH, FilterNone);
+    EXPECT_EQ(TheFilterPage->LayoutVariant, FilterNone);
+    ExpectEverythingVisible(With(NoneSelectedRows, {2224, 2226}));
+    ExpectGrownToItsContents();
+
+    // The user picks the folded filter, whose layout is the tallest.
+    auto* choice = dynamic_cast<wxChoice*>(TheFilterPage->FindWindow(2201));
+    ASSERT_NE(choice, nullptr);
+    choice->SetSelection(FilterFolded);
+    wxCommandEvent picked(wxEVT_CHOICE, 2201);
+    picked.SetEventObject(choice);
+    picked.SetInt(FilterFolded);
+    choice->GetEventHandler()->ProcessEvent(picked);
+    Settle();
+    ASSERT_EQ(TheFilterPage->LayoutVariant, FilterFolded);
+    ExpectEverythingVisible(With(NoneSelectedRows, {2224, 2203, 2204, 2214, 2217, 2218, 2220}));
+    // Leave is taken while the suite still answers.
+    Close();
+}
+
+// A device named on the command line and a script that selects no filter
+// type: beside the program ("init.txt", which runs before the page is
+// validated, so nothing rebuilds it) and named by option Script (which
+// runs last and rebuilds the page drawn for the default type).
+TEST_F(MainWindowFitTest, StartWithAScriptThatSelectsNoFilterTypeShowsTheWholeLayout)
+{
+    for (const bool besideTheProgram : {true, false}) {
+        SCOPED_TRACE(besideTheProgram ? "init.txt" : "option Script");
+        TempDirectory dir;
+        ASSERT_FALSE(dir.Path().empty());
+        const std::string script = dir.Path() + (besideTheProgram ? "/init.txt" : "/select.txt");
+        std::ofstream(script) << "SET CFG_ARCH = 0\nTO_GUI\n";
+        std::vector<std::string> args = {ProgramIn(dir), "-Die", "BRX2000D"};
+        if (!besideTheProgram)
+            args.insert(args.end(), {"-Script", script});
+        Start(args);
+        EXPECT_EQ(frame->Notebook->GetPageCount(), 3u);
+        EXPECT_EQ(TheFilterPage->CFG_ARCH, FilterNone);
+        EXPECT_EQ(TheFilterPage->LayoutVariant, FilterNone);
+        ExpectEverythingVisible(NoneSelectedRows);
+        if (besideTheProgram)
+            ExpectGrownToItsContents();
+        Close();
+        ResetProcessState();
+    }
+}
+
+}  // namespace
