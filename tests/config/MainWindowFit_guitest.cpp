@@ -4,14 +4,14 @@
 // call with a fault, and a start whose script beside the program selects no
 // type. Every control of the layout lies inside the window, at its full
 // size, in the page's sizers, and the "OK"/"Cancel" row is whole.
-#include "TgiLinkFixture.h"
+#include "support/TgiLinkFixture.h"
 
 #include "app/TheFrame.h"
-#include "config/TapvanePage.h"
-#include "framework/FilterCodes.h"
+#include "base/FilterCodes.h"
+#include "config/filter/TapvanePage.h"
 #include "framework/MainWindow.h"
+#include "support/PythonPeer.h"
 #include "support/TempDirectory.h"
-#include "tgi/PythonPeer.h"
 #include "widgets/ExtNotebook.h"
 
 #include <wx/app.h>
