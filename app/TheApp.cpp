@@ -4,6 +4,7 @@
 #include "base/FilePaths.h"
 #include "base/OptionStore.h"
 #include "config/link/TgiLink.h"
+#include "widgets/ClassicScrollBars.h"
 #include "widgets/ProgramBitmaps.h"
 
 #include <wx/image.h>
@@ -45,9 +46,12 @@ void StartFontSetUp()
 
 }  // namespace
 
+// Runs before the toolkit starts: the library creates the application object
+// before it starts the toolkit.
 TheApp::TheApp()
 {
     wxSetAssertHandler(AssertToStandardError);
+    UseClassicScrollBars();
     StartFontSetUp();
 }
 

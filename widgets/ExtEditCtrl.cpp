@@ -14,6 +14,7 @@
 #include <wx/module.h>
 #include <wx/pen.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -57,6 +58,37 @@ private:
     wxDECLARE_DYNAMIC_CLASS(LineBufferModule);
 };
 wxIMPLEMENT_DYNAMIC_CLASS(LineBufferModule, wxModule);
+
+// Draws a span of equally coloured characters at (x, y), in the device
+// context's text colours; returns the x after it. A NUL (a line read from a
+// binary file) would end the text the toolkit draws and hide the rest of the
+// line, which the caret and the checker still count: it is drawn as a box in
+// one character cell, the way a character the font lacks looks. The text
+// itself keeps its NUL.
+int DrawSpanText(wxDC& dc, const wxString& span, int x, int y, int cellWidth, int height)
+{
+    size_t from = 0;
+    for (;;) {
+        const size_t nul = span.find(wxUniChar(0), from);
+        const wxString piece =
+            span.substr(from, nul == wxString::npos ? wxString::npos : nul - from);
+        if (!piece.empty()) {
+            dc.DrawText(piece, x, y);
+            x += dc.GetTextExtent(piece).x;
+        }
+        if (nul == wxString::npos)
+            return x;
+        dc.SetPen(*wxTRANSPARENT_PEN);
+        dc.SetBrush(wxBrush(dc.GetTextBackground()));
+        dc.DrawRectangle(x, y, cellWidth, height);
+        dc.SetPen(wxPen(dc.GetTextForeground()));
+        dc.SetBrush(*wxTRANSPARENT_BRUSH);
+        dc.DrawRectangle(x + 1, y + height / 5, std::max(cellWidth - 2, 1),
+                         std::max(height * 3 / 5, 1));
+        x += cellWidth;
+        from = nul + 1;
+    }
+}
 
 }  // namespace
 
@@ -175,9 +207,8 @@ void ExtEditCtrl::DrawLineText(wxDC& dc, const wxRect& rect, int line)
         const int colour = run.colour >= 0 && run.colour < 5 ? run.colour : 0;
         dc.SetTextForeground(foreground[colour].Colour());
         dc.SetTextBackground(background[colour].Colour());
-        const wxString span = text.Mid(run.start, run.length);
-        dc.DrawText(span, tx, rect.y);
-        tx += dc.GetTextExtent(span).x;
+        tx = DrawSpanText(dc, text.Mid(run.start, run.length), tx, rect.y, model_.CharWidth,
+                          rect.height);
     }
     dc.SetTextForeground(*wxBLACK);
     dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);

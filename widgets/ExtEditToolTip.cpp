@@ -18,12 +18,18 @@ void ExtEditToolTip::ShowAt(wxWindow* editor, const wxString& text, int x, int y
 {
     // No caption, no border, no system menu.
     Create(editor, WindowId, wxString(), wxDefaultPosition, wxDefaultSize, 0, wxS("dialog"));
+    // The tool-tip background takes the tool-tip text colour with it: the
+    // normal text colour may be as dark as that background (it is in the
+    // default GTK theme).
     SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_INFOBK));
+    SetForegroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_INFOTEXT));
 
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->SetMinSize(0, 0);
     auto* row = new wxBoxSizer(wxHORIZONTAL);
-    row->Add(new wxStaticText(this, wxID_ANY, text), 0, wxALL, 1);
+    auto* label = new wxStaticText(this, wxID_ANY, text);
+    label->SetForegroundColour(GetForegroundColour());
+    row->Add(label, 0, wxALL, 1);
     column->Add(row, 1, wxEXPAND | wxALL, 1);
     SetSizer(column);
     Fit();

@@ -1,5 +1,7 @@
 // Test main for tests that need a display: starts wxWidgets on the X display
 // (xvfb-run in CI), turns library assertions into test failures and runs gtest.
+#include "widgets/ClassicScrollBars.h"
+
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/image.h>
@@ -32,6 +34,8 @@ int main(int argc, char** argv)
     // Listing the tests (ctest's discovery) needs no display.
     if (testing::GTEST_FLAG(list_tests))
         return RUN_ALL_TESTS();
+    // The toolkit as the program starts it.
+    UseClassicScrollBars();
     wxApp::SetInstance(new GuiTestApp);
     if (!wxEntryStart(argc, argv)) {
         std::fprintf(stderr, "cannot start wxWidgets: is there a display?\n");

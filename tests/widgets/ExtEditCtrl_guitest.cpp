@@ -195,6 +195,10 @@ public:
         return n;
     }
     int width() const { return width_; }
+    long Rgb(int x, int y) const
+    {
+        return image_.GetRed(x, y) << 16 | image_.GetGreen(x, y) << 8 | image_.GetBlue(x, y);
+    }
 
 private:
     int width_;
@@ -246,6 +250,45 @@ TEST_P(ExtEditDrawTest, DrawsMarkUpColoursSelectionAndMessageMark)
 }
 
 INSTANTIATE_TEST_SUITE_P(Buffering, ExtEditDrawTest, testing::Bool());
+
+TEST_F(ExtEditCtrlTest, NulCharacterIsDrawnAndHidesNothing)
+{
+    // A line read from a binary file: the NUL is seen in one cell, and the
+    // characters after it stay where the caret counts them. Here as a line
+    // of its own and inside a selection.
+    const wxString nul(wxUniChar(0));
+    editor_->Text = wxS("a") + nul + wxS("bc\na bc\n") + nul + nul + wxS("d");
+    editor_->TextChanged();
+    ASSERT_EQ(editor_->GetLine(0).length(), 4u);  // the text itself is unchanged
+    const int w = editor_->Model().CharWidth;
+    auto cell = [w](int c) { return std::make_pair(17 + c * w, 17 + (c + 1) * w); };
+
+    const LineImage withNul(editor_, 0);
+    const LineImage withBlank(editor_, 1);
+    EXPECT_GT(withNul.Count(cell(1).first, cell(1).second, Dark), 0);  // the NUL is seen
+    EXPECT_EQ(withBlank.Count(cell(1).first, cell(1).second, Dark), 0);
+    // Everywhere else the line is drawn as if the NUL were a blank.
+    for (int x = 0; x < withNul.width(); ++x) {
+        if (x == cell(1).first)
+            x = cell(1).second;
+        for (int y = 0; y < editor_->Model().LineHeight; ++y)
+            ASSERT_EQ(withNul.Rgb(x, y), withBlank.Rgb(x, y)) << "at " << x << "," << y;
+    }
+    EXPECT_GT(withNul.Count(cell(3).first, cell(3).second, Dark), 0);  // the "c" is there
+
+    // Two NULs at the start of a selected line: two boxes in the selection's
+    // colours, then the "d" in cell 2.
+    editor_->Model().SelStart = 11;
+    editor_->Model().SelEnd = 14;
+    editor_->Model().UpdateSelectionSpans();
+    const LineImage selected(editor_, 2);
+    auto light = [](int r, int g, int b) { return r == 200 && g == 200 && b == 200; };
+    for (int c = 0; c < 3; ++c) {
+        EXPECT_GT(selected.Count(cell(c).first, cell(c).second, SelectionBackground), 0) << c;
+        EXPECT_GT(selected.Count(cell(c).first, cell(c).second, light), 0) << c;
+    }
+    EXPECT_EQ(selected.Count(cell(3).first, selected.width() - 15, light), 0);
+}
 
 TEST_F(ExtEditCtrlTest, EmptyEditorShowsNoInstructionsOnEveryItem)
 {

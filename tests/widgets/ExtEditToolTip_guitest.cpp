@@ -1,12 +1,19 @@
 // The line tool tip: a click on the message mark shows the line's message in
 // a modal window that a click or the mouse leaving it closes.
 #include "ExtEditFixture.h"
+#include "support/ModalDriver.h"
 #include "widgets/ExtEditToolTip.h"
 
 #include <wx/app.h>
+#include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
+#include <wx/image.h>
 #include <wx/stattext.h>
+#include <wx/stopwatch.h>
+#include <wx/uiaction.h>
 
 #include <functional>
+#include <map>
 
 namespace {
 
@@ -148,6 +155,150 @@ TEST_F(ExtEditToolTipTest, LineWithoutMessageOpensNothing)
     SetText("x");  // no provider: no messages at all
     ClickMark(0, wxEVT_LEFT_DOWN);
     EXPECT_FALSE(wasModal_);
+}
+
+// ---------------------------------------------------------------- as a user meets it
+
+// Perceived brightness (0 to 255) of a colour. Two colours whose brightness
+// differs by 125 or more are a readable text and background pair.
+int Brightness(unsigned char r, unsigned char g, unsigned char b)
+{
+    return (299 * r + 587 * g + 114 * b) / 1000;
+}
+int Brightness(const wxColour& colour)
+{
+    return Brightness(colour.Red(), colour.Green(), colour.Blue());
+}
+constexpr int ReadableDifference = 125;
+
+// The tool tip as it is on the screen.
+wxImage ScreenImage(const wxRect& rect)
+{
+    wxBitmap bitmap(rect.width, rect.height);
+    {
+        wxScreenDC screen;
+        wxMemoryDC memory(bitmap);
+        memory.Blit(0, 0, rect.width, rect.height, &screen, rect.x, rect.y);
+    }
+    return bitmap.ConvertToImage();
+}
+
+// Lets the toolkit run (redraws, animations, timers) for a while.
+void RunFor(long ms)
+{
+    wxStopWatch clock;
+    while (clock.Time() < ms) {
+        wxTheApp->Yield(true);
+        wxMilliSleep(10);
+    }
+}
+
+class ToolTipOnScreenTest : public ExtEditToolTipTest {
+protected:
+    // A text of some lines with one faulty line, scrolled to its top.
+    void SetLines(int count, int faultyLine)
+    {
+        wxString text;
+        for (int i = 0; i < count; ++i)
+            text += i == faultyLine ? wxS("x\n") : wxS("1\n");
+        text.RemoveLast();
+        SetText(text.utf8_str(), &provider_);
+        editor_->Scroll(0, 0);
+        frame_->Raise();
+        RunFor(100);
+    }
+    // Clicks the point of the editor through the X server, the pointer coming
+    // from the text as a user's would, and lets the toolkit settle before the
+    // click (an overlay scroll bar grows when the pointer nears it); true
+    // when the step ran on the tool tip that the click opened.
+    bool RealClick(wxPoint point, ModalDriver<ExtEditToolTip>::Step step)
+    {
+        ModalDriver<ExtEditToolTip> driver(std::move(step));
+        wxUIActionSimulator mouse;
+        for (int x = editor_->GetClientSize().x / 2; x < point.x; x += 20) {
+            mouse.MouseMove(editor_->ClientToScreen(wxPoint(x, point.y)));
+            RunFor(20);
+        }
+        mouse.MouseMove(editor_->ClientToScreen(point));
+        RunFor(400);
+        mouse.MouseClick();
+        wxStopWatch clock;
+        while (!driver.StepRan() && clock.Time() < 2000)
+            RunFor(20);
+        RunFor(50);
+        EXPECT_FALSE(driver.Forced());
+        return driver.StepRan();
+    }
+    // The middle of the message mark of a line, in window coordinates.
+    wxPoint MarkPoint(int line) const
+    {
+        return wxPoint(editor_->GetClientSize().x - 7, LineY(line));
+    }
+
+    XMarkUp provider_;
+};
+
+TEST_F(ToolTipOnScreenTest, MarkOfAScrollingTextOpensItsMessageOnARealClick)
+{
+    // The column of the marks must not lie under the scroll bar.
+    SetLines(60, 3);
+    ASSERT_GT(editor_->GetScrollRange(wxVERTICAL), editor_->GetClientSize().y);
+    wxString shown;
+    const bool opened = RealClick(MarkPoint(3), [&shown](ExtEditToolTip& tip) {
+        for (wxWindow* child : tip.GetChildren())
+            if (auto* text = dynamic_cast<wxStaticText*>(child))
+                shown = text->GetLabel();
+        tip.EndModal(wxID_CANCEL);
+    });
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(shown, wxString("   Line 3: no x here"));
+    int vx = 0, vy = 0;
+    editor_->GetViewStart(&vx, &vy);
+    EXPECT_EQ(vy, 0);  // the view stayed where it was
+    EXPECT_EQ(editor_->Model().Caret, -1);
+}
+
+TEST_F(ToolTipOnScreenTest, MessageTextIsReadableOnTheToolTipBackground)
+{
+    // The colours the tool tip asks for, and what the screen shows.
+    SetLines(3, 0);
+    wxColour background, foreground;
+    wxImage image;
+    const bool opened = RealClick(MarkPoint(0), [&](ExtEditToolTip& tip) {
+        background = tip.GetBackgroundColour();
+        for (wxWindow* child : tip.GetChildren())
+            if (auto* text = dynamic_cast<wxStaticText*>(child))
+                foreground = text->GetForegroundColour();
+        image = ScreenImage(tip.GetScreenRect());
+        tip.EndModal(wxID_CANCEL);
+    });
+    ASSERT_TRUE(opened);
+    ASSERT_TRUE(image.IsOk());
+    EXPECT_GE(std::abs(Brightness(foreground) - Brightness(background)), ReadableDifference)
+        << "text " << foreground.GetAsString().utf8_str() << " on "
+        << background.GetAsString().utf8_str();
+
+    // On the screen: the most frequent colour is the painted background; the
+    // message draws a fair number of pixels that stand out clearly from it.
+    std::map<unsigned long, int> frequency;
+    for (int y = 0; y < image.GetHeight(); ++y)
+        for (int x = 0; x < image.GetWidth(); ++x)
+            ++frequency[image.GetRed(x, y) << 16 | image.GetGreen(x, y) << 8 | image.GetBlue(x, y)];
+    unsigned long painted = 0;
+    int most = 0;
+    for (const auto& [rgb, n] : frequency)
+        if (n > most) {
+            most = n;
+            painted = rgb;
+        }
+    const int paintedBrightness = Brightness(painted >> 16, (painted >> 8) & 255, painted & 255);
+    int standingOut = 0;
+    for (int y = 0; y < image.GetHeight(); ++y)
+        for (int x = 0; x < image.GetWidth(); ++x)
+            standingOut += std::abs(Brightness(image.GetRed(x, y), image.GetGreen(x, y),
+                                               image.GetBlue(x, y)) -
+                                    paintedBrightness) >= ReadableDifference;
+    EXPECT_GT(standingOut, 50);
 }
 
 }  // namespace
