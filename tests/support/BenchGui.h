@@ -1,6 +1,8 @@
 #pragma once
 // What the display benchmarks share: their size arguments, a started GUI
 // library without a main loop, a timer and typed keys.
+#include "widgets/ClassicScrollBars.h"
+
 #include <wx/app.h>
 #include <wx/event.h>
 #include <wx/init.h>
@@ -27,6 +29,8 @@ inline bool Start(int& argc, char** argv)
     struct BenchApp : wxApp {
         bool OnInit() override { return true; }
     };
+    // As the program does: marks beside the scroll bar, not under it.
+    UseClassicScrollBars();
     wxApp::SetInstance(new BenchApp);
     if (!wxEntryStart(argc, argv)) {
         std::fprintf(stderr, "cannot start wxWidgets: is there a display?\n");
