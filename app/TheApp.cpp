@@ -60,7 +60,6 @@ TheApp::~TheApp() = default;
 // Not the library's own initialisation: its parser would reject our options.
 bool TheApp::OnInit()
 {
-    wxSetAssertHandler(AssertToStandardError);
     // Library error messages go to standard error as well: the library's own
     // target shows them in a modal box, which would stop a generator run that
     // nobody watches.
