@@ -25,39 +25,20 @@
 namespace {
 
 // The names and texts the driver hands to the suite and writes into the component.
-struct DriverValues {
-    Vlnv subGenerator;
-    const char* genFileName;
-    const char* destinationName;
-    const char* requestSuffix;
-    const char* vhdlFileType;
-    const char* verilogFileType;
-    const char* componentSuffix;
-    const char* componentExtension;
-    const char* logicalName;
-    const char* vhdlStimulusPrefix;
-    const char* vhdlFolder;
-    const char* verilogFolder;
-    const char* includeExtension;
-    const char* registeredFileName;
-};
-
-const DriverValues Fixed = {
-    Vlnv("Varrow", "Blockwright", "vzrgeno", "1.0"),
-    "GENFILE",
-    "DESDIR",
-    ".gen",
-    "VHDLSource",
-    "verilogSource",
-    "TAPVANE",
-    ".cxf",
-    "TAPVANE_LIB",
-    "rtl\\vhdl\\test\\user\\",
-    "vhdl\\",
-    "vlog\\",
-    "isIncludeFile",
-    "CXF",
-};
+const Vlnv SubGenerator("Varrow", "Blockwright", "vzrgeno", "1.0");
+const char GenFileName[] = "GENFILE";
+const char DestinationName[] = "DESDIR";
+const char RequestSuffix[] = ".gen";
+const char VhdlFileType[] = "VHDLSource";
+const char VerilogFileType[] = "verilogSource";
+const char ComponentSuffix[] = "TAPVANE";
+const char ComponentExtension[] = ".cxf";
+const char LogicalName[] = "TAPVANE_LIB";
+const char VhdlStimulusPrefix[] = "rtl\\vhdl\\test\\user\\";
+const char VhdlFolder[] = "vhdl\\";
+const char VerilogFolder[] = "vlog\\";
+const char IncludeExtension[] = "isIncludeFile";
+const char RegisteredFileName[] = "CXF";
 
 // The views and file sets, in the order they are added.
 struct FileSetRow {
@@ -177,7 +158,7 @@ void Generator::RunSubGenerators()
     const std::string work = Options().GetValue("WorkDirectory");
     for (int i = 0; i < TheOutputFileTable.InUse(); ++i) {
         const std::string& path = TheOutputFileTable.entries[i].path;
-        if (!EndsWith(path, Fixed.requestSuffix))
+        if (!EndsWith(path, RequestSuffix))
             continue;
         const std::string genFile = work + path;
         const std::string destination = work + RequestFolder(path);
@@ -185,20 +166,20 @@ void Generator::RunSubGenerators()
         // Without a client nobody could build the memory: no request.
         if (TheTgiClient)
             TheTgiClient->vzrTGIExtinvokeGenerator(
-                Fixed.subGenerator, {{Fixed.genFileName, genFile}, {Fixed.destinationName, destination}});
+                SubGenerator, {{GenFileName, genFile}, {DestinationName, destination}});
     }
 }
 
 bool Generator::BuildComponent()
 {
     vhdl_ = IsVhdl();
-    const std::string fileType = vhdl_ ? Fixed.vhdlFileType : Fixed.verilogFileType;
-    std::string stimulusPrefix = Fixed.vhdlStimulusPrefix;
+    const std::string fileType = vhdl_ ? VhdlFileType : VerilogFileType;
+    std::string stimulusPrefix = VhdlStimulusPrefix;
     if (!vhdl_)
-        stimulusPrefix = ReplaceAll(stimulusPrefix, Fixed.vhdlFolder, Fixed.verilogFolder);
+        stimulusPrefix = ReplaceAll(stimulusPrefix, VhdlFolder, VerilogFolder);
 
     const std::string work = Options().GetValue("WorkDirectory");
-    const std::string name = Options().GetValue("UniqueName") + Fixed.componentSuffix;
+    const std::string name = Options().GetValue("UniqueName") + ComponentSuffix;
     SpiritComponent component(name, work);
     {
         // Asked of the suite as every configurator does; the answer is not needed.
@@ -210,16 +191,16 @@ bool Generator::BuildComponent()
     std::vector<const SpiritFileDescriptor*> descriptors(owned.size(), nullptr);
     for (std::size_t i = 0; i < owned.size(); ++i) {
         OutputFileEntry& entry = TheOutputFileTable.entries[i];
-        if (EndsWith(entry.path, Fixed.requestSuffix)) {
+        if (EndsWith(entry.path, RequestSuffix)) {
             entry.kind = OutputCoreGenRequest;
             continue;
         }
         if (StartsWith(entry.path, stimulusPrefix))
             entry.kind = OutputStimulus;
         const bool library = vhdl_ || (entry.flag & 1) == 0;
-        owned[i] = std::make_unique<SpiritFileDescriptor>(entry.path, fileType, library ? Fixed.logicalName : "");
+        owned[i] = std::make_unique<SpiritFileDescriptor>(entry.path, fileType, library ? LogicalName : "");
         if (!vhdl_ && entry.kind == OutputStimulus)
-            owned[i]->AddVendorExtension(Fixed.includeExtension, "");
+            owned[i]->AddVendorExtension(IncludeExtension, "");
         descriptors[i] = owned[i].get();
     }
     for (const FileSetRow& row : FileSets)
@@ -227,12 +208,12 @@ bool Generator::BuildComponent()
 
     // The work directory may not exist yet when no output was written (no
     // filter type); the registered component file must still be there.
-    const std::string componentPath = work + name + Fixed.componentExtension;
+    const std::string componentPath = work + name + ComponentExtension;
     if (!work.empty())
         MakeDirectories(work);
     component.Write(componentPath);
     if (TheTgiClient)
-        TheTgiClient->vzrTGIExtaddFile(Fixed.registeredFileName, componentPath, "");
+        TheTgiClient->vzrTGIExtaddFile(RegisteredFileName, componentPath, "");
     return true;
 }
 
