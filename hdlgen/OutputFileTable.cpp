@@ -36,6 +36,8 @@ OutputFileHandle OpenOutputFile(const char* path, const char* mode)
     int index = table.count++;
     OutputFileEntry& entry = table.entries[index];
     entry.path = ReplaceAll(path ? path : "", "VZR_UNIQUE_", Options().GetValue("UniqueName"));
+    // Option HDL, not the record's LANG: the parameter exchange forces LANG
+    // from the same option, so folders and file contents agree.
     if (!IsVhdl())
         entry.path = ReplaceAll(entry.path, "vhdl\\", "vlog\\");
     entry.text.clear();
