@@ -2,7 +2,7 @@
 # Installs the Debian 12 packages that building, running and testing need.
 set -euo pipefail
 packages=(g++ cmake make pkg-config python3 libwxgtk3.2-dev gsoap libgsoap-dev
-          libgtest-dev libgmock-dev xvfb xauth ghdl iverilog libxml2-utils)
+          libgtest-dev libgmock-dev libxml2-dev xvfb xauth ghdl iverilog libxml2-utils)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,5 +1,11 @@
 #include "tgi/XmlChars.h"
 
+#include <cstddef>
+
+namespace {
+
+// Whether code is a character of XML 1.0 (tab, LF, CR, U+0020..U+D7FF,
+// U+E000..U+FFFD, U+10000..U+10FFFF).
 bool IsXmlChar(unsigned long code)
 {
     if (code < 0x20)
@@ -7,6 +13,8 @@ bool IsXmlChar(unsigned long code)
     return code < 0xD800 || (code >= 0xE000 && code <= 0xFFFD) || (code >= 0x10000 && code <= 0x10FFFF);
 }
 
+// The length of the shortest-form UTF-8 sequence of one XML character at s
+// (n > 0 bytes left), or 0 when the bytes there are no such character.
 std::size_t XmlCharLength(const unsigned char* s, std::size_t n)
 {
     const unsigned c = s[0];
@@ -40,24 +48,7 @@ std::size_t XmlCharLength(const unsigned char* s, std::size_t n)
     return code >= smallest && IsXmlChar(code) ? length : 0;
 }
 
-void AppendUtf8(std::string& out, unsigned long code)
-{
-    if (code < 0x80) {
-        out += static_cast<char>(code);
-    } else if (code < 0x800) {
-        out += static_cast<char>(0xC0 | code >> 6);
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        out += static_cast<char>(0xE0 | code >> 12);
-        out += static_cast<char>(0x80 | (code >> 6 & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | code >> 18);
-        out += static_cast<char>(0x80 | (code >> 12 & 0x3F));
-        out += static_cast<char>(0x80 | (code >> 6 & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    }
-}
+}  // namespace
 
 bool ReplaceNonXmlChars(const std::string& text, std::string& fit)
 {

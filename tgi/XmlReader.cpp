@@ -1,208 +1,267 @@
 #include "tgi/XmlReader.h"
 
-#include <cctype>
-#include <cstring>
+#include <libxml/parser.h>
+#include <libxml/xmlerror.h>
 
-#include "tgi/XmlChars.h"
+#include <algorithm>
+#include <cstring>
+#include <mutex>
 
 namespace {
 
-bool IsBlank(char c)
+// libxml2 reads on ahead of the caller by this much at a time.
+constexpr std::size_t kChunkBytes = 4096;
+
+std::string Str(const xmlChar* text)
 {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+    return text ? std::string(reinterpret_cast<const char*>(text)) : std::string();
 }
 
-bool EqualNoCase(const std::string& a, const char* b)
-{
-    if (a.size() != std::strlen(b))
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
+void IgnoreGeneric(void*, const char*, ...) {}
+void IgnoreStructured(void*, xmlErrorPtr) {}
 
-// The value of pseudo-attribute name in an XML declaration, or "".
-std::string DeclarationValue(const std::string& declaration, const char* name)
-{
-    const std::size_t at = declaration.find(name);
-    if (at == std::string::npos)
-        return std::string();
-    std::size_t p = at + std::strlen(name);
-    while (p < declaration.size() && (IsBlank(declaration[p]) || declaration[p] == '='))
-        ++p;
-    if (p >= declaration.size() || (declaration[p] != '"' && declaration[p] != '\''))
-        return std::string();
-    const std::size_t end = declaration.find(declaration[p], p + 1);
-    return end == std::string::npos ? std::string() : declaration.substr(p + 1, end - p - 1);
-}
+// libxml2 tells a few faults (an encoding that cannot be converted) to the
+// thread's own handlers rather than to the parser's, and those print them:
+// quiet while this thread parses, as they were afterwards.
+class QuietErrors {
+public:
+    QuietErrors()
+        : generic_(xmlGenericError),
+          genericContext_(xmlGenericErrorContext),
+          structured_(xmlStructuredError),
+          structuredContext_(xmlStructuredErrorContext)
+    {
+        xmlSetGenericErrorFunc(nullptr, IgnoreGeneric);
+        xmlSetStructuredErrorFunc(nullptr, IgnoreStructured);
+    }
+    ~QuietErrors()
+    {
+        xmlSetGenericErrorFunc(genericContext_, generic_);
+        xmlSetStructuredErrorFunc(structuredContext_, structured_);
+    }
+    QuietErrors(const QuietErrors&) = delete;
+    QuietErrors& operator=(const QuietErrors&) = delete;
+
+private:
+    xmlGenericErrorFunc generic_;
+    void* genericContext_;
+    xmlStructuredErrorFunc structured_;
+    void* structuredContext_;
+};
 
 }  // namespace
 
+// libxml2's push parser over the document, a chunk at a time: its events in
+// order, then End, or Error at the first fault. Events that came before a
+// fault stand, so a reply that breaks off keeps what it held up to the break.
+class XmlReader::Parser {
+public:
+    Parser(const std::string& document, std::deque<Parsed>& out);
+    ~Parser();
+    Parser(const Parser&) = delete;
+    Parser& operator=(const Parser&) = delete;
+
+    // Reads on until out holds an event.
+    void ReadOn();
+
+private:
+    static void OnStart(void* user, const xmlChar* local, const xmlChar* prefix, const xmlChar* uri,
+                        int namespaceCount, const xmlChar** namespaces, int attributeCount, int defaulted,
+                        const xmlChar** attributes);
+    static void OnEnd(void* user, const xmlChar* local, const xmlChar* prefix, const xmlChar* uri);
+    static void OnCharacters(void* user, const xmlChar* text, int length);
+    static void OnDocumentType(void* user, const xmlChar* name, const xmlChar* publicId, const xmlChar* systemId);
+    static void OnError(void* user, xmlErrorPtr error);
+    void Fail();
+
+    const std::string& document_;
+    std::size_t fed_ = 0;
+    std::deque<Parsed>& out_;
+    xmlParserCtxtPtr context_ = nullptr;
+    bool over_ = false;  // End or Error is out
+    int depth_ = 0;
+    bool rootClosed_ = false;
+};
+
+XmlReader::Parser::Parser(const std::string& document, std::deque<Parsed>& out) : document_(document), out_(out)
+{
+    // libxml2 sets up its tables once per process, before any thread parses.
+    static std::once_flag initialised;
+    std::call_once(initialised, xmlInitParser);
+
+    xmlSAXHandler sax;
+    std::memset(&sax, 0, sizeof sax);
+    sax.initialized = XML_SAX2_MAGIC;
+    sax.startElementNs = OnStart;
+    sax.endElementNs = OnEnd;
+    sax.characters = OnCharacters;
+    sax.cdataBlock = OnCharacters;
+    // The same handler: blanks are character data like any other.
+    sax.ignorableWhitespace = OnCharacters;
+    sax.internalSubset = OnDocumentType;
+    sax.serror = OnError;
+
+    QuietErrors quiet;
+    // The first four bytes tell libxml2 the encoding family (a byte order mark).
+    fed_ = std::min<std::size_t>(4, document.size());
+    context_ = xmlCreatePushParserCtxt(&sax, this, document.data(), static_cast<int>(fed_), nullptr);
+    if (!context_) {
+        Fail();
+        return;
+    }
+    // Nothing is fetched. The only entities a reply can use are XML's five
+    // (a document type ends the reading), so putting them in is safe; without
+    // it libxml2 would hand an "&" in an attribute value on as "&#38;".
+    xmlCtxtUseOptions(context_, XML_PARSE_NONET | XML_PARSE_NOENT);
+}
+
+XmlReader::Parser::~Parser()
+{
+    if (context_)
+        xmlFreeParserCtxt(context_);
+}
+
+void XmlReader::Parser::ReadOn()
+{
+    QuietErrors quiet;
+    while (out_.empty() && !over_) {
+        const std::size_t n = std::min(kChunkBytes, document_.size() - fed_);
+        const bool last = fed_ + n == document_.size();
+        const int status = xmlParseChunk(context_, document_.data() + fed_, static_cast<int>(n), last);
+        fed_ += n;
+        // libxml2 stops without a word when the input cannot be converted.
+        if (status < 0 || !context_->wellFormed || (last && !rootClosed_)) {
+            Fail();
+        } else if (last) {
+            over_ = true;
+            out_.push_back(Parsed{End, {}, {}, {}, {}, {}});
+        }
+    }
+}
+
+void XmlReader::Parser::Fail()
+{
+    if (over_)
+        return;
+    over_ = true;
+    out_.push_back(Parsed{Error, {}, {}, {}, {}, {}});
+    if (context_)
+        xmlStopParser(context_);
+}
+
+void XmlReader::Parser::OnStart(void* user, const xmlChar* local, const xmlChar*, const xmlChar* uri,
+                                int namespaceCount, const xmlChar** namespaces, int attributeCount, int,
+                                const xmlChar** attributes)
+{
+    Parser& self = *static_cast<Parser*>(user);
+    if (self.over_)
+        return;
+    Parsed parsed{StartTag, Str(local), Str(uri), {}, {}, {}};
+    for (int i = 0; i < namespaceCount; ++i)
+        parsed.declarations.emplace_back(Str(namespaces[2 * i]), Str(namespaces[2 * i + 1]));
+    // Each attribute: local name, prefix, URI, start and end of its value.
+    for (int i = 0; i < attributeCount; ++i) {
+        const xmlChar** attribute = attributes + 5 * i;
+        parsed.attributes.push_back(
+            Attribute{Str(attribute[2]), Str(attribute[0]),
+                      std::string(reinterpret_cast<const char*>(attribute[3]),
+                                  static_cast<std::size_t>(attribute[4] - attribute[3]))});
+    }
+    self.out_.push_back(std::move(parsed));
+    ++self.depth_;
+}
+
+void XmlReader::Parser::OnEnd(void* user, const xmlChar* local, const xmlChar*, const xmlChar* uri)
+{
+    Parser& self = *static_cast<Parser*>(user);
+    if (self.over_)
+        return;
+    self.out_.push_back(Parsed{EndTag, Str(local), Str(uri), {}, {}, {}});
+    self.rootClosed_ = --self.depth_ == 0;
+}
+
+void XmlReader::Parser::OnCharacters(void* user, const xmlChar* text, int length)
+{
+    Parser& self = *static_cast<Parser*>(user);
+    if (self.over_)
+        return;
+    if (self.out_.empty() || self.out_.back().event != Text)
+        self.out_.push_back(Parsed{Text, {}, {}, {}, {}, {}});
+    self.out_.back().text.append(reinterpret_cast<const char*>(text), static_cast<std::size_t>(length));
+}
+
+// A document type could declare entities or name a file to fetch: a reply
+// that has one is not read at all.
+void XmlReader::Parser::OnDocumentType(void* user, const xmlChar*, const xmlChar*, const xmlChar*)
+{
+    static_cast<Parser*>(user)->Fail();
+}
+
+// Errors and fatal errors end the reading; warnings do not. A namespace name
+// that is no URI is still a name to compare (the XML rules ask no more).
+void XmlReader::Parser::OnError(void* user, xmlErrorPtr error)
+{
+    if (error && error->level >= XML_ERR_ERROR && error->code != XML_WAR_NS_URI)
+        static_cast<Parser*>(user)->Fail();
+}
+
 XmlReader::XmlReader(const std::string& document, std::function<void(const std::string&)> declared)
-    : data_(document.data()), size_(document.size()), declared_(std::move(declared))
+    : declared_(std::move(declared))
 {
     bindings_.emplace_back("xml", "http://www.w3.org/XML/1998/namespace");
-    if (StartsWith("\xEF\xBB\xBF"))
-        pos_ = 3;
-    if (!ReadDeclaration())
-        failed_ = true;
+    parser_ = std::make_unique<Parser>(document, parsed_);
 }
 
-// The XML declaration, if any: only UTF-8 (or its ASCII subset) and
-// ISO-8859-1, which is turned into UTF-8 here, are read.
-bool XmlReader::ReadDeclaration()
-{
-    if (!StartsWith("<?xml") || pos_ + 5 >= size_ || !IsBlank(data_[pos_ + 5]))
-        return true;
-    const char* end = static_cast<const char*>(memmem(data_ + pos_, size_ - pos_, "?>", 2));
-    if (!end)
-        return false;
-    const std::string declaration(data_ + pos_, end);
-    pos_ = static_cast<std::size_t>(end + 2 - data_);
-    const std::string encoding = DeclarationValue(declaration, "encoding");
-    if (encoding.empty() || EqualNoCase(encoding, "UTF-8") || EqualNoCase(encoding, "US-ASCII"))
-        return true;
-    if (!EqualNoCase(encoding, "ISO-8859-1") && !EqualNoCase(encoding, "latin1"))
-        return false;
-    for (std::size_t i = pos_; i < size_; ++i)
-        AppendUtf8(latin_, static_cast<unsigned char>(data_[i]));
-    data_ = latin_.data();
-    size_ = latin_.size();
-    pos_ = 0;
-    return true;
-}
+XmlReader::~XmlReader() = default;
 
-XmlReader::Event XmlReader::Fail()
+XmlReader::Event XmlReader::Next()
 {
-    failed_ = true;
-    return Error;
-}
-
-bool XmlReader::StartsWith(const char* text) const
-{
-    const std::size_t n = std::strlen(text);
-    return size_ - pos_ >= n && std::memcmp(data_ + pos_, text, n) == 0;
-}
-
-bool XmlReader::SkipPast(const char* terminator)
-{
-    const std::size_t n = std::strlen(terminator);
-    const void* at = memmem(data_ + pos_, size_ - pos_, terminator, n);
-    if (!at)
-        return false;
-    pos_ = static_cast<std::size_t>(static_cast<const char*>(at) - data_) + n;
-    return true;
-}
-
-void XmlReader::SkipBlanks()
-{
-    while (!AtEnd() && IsBlank(data_[pos_]))
-        ++pos_;
-}
-
-bool XmlReader::ReadName(std::string& name)
-{
-    const std::size_t start = pos_;
-    while (!AtEnd()) {
-        const char c = data_[pos_];
-        if (IsBlank(c) || c == '/' || c == '>' || c == '=' || c == '<' || c == '"' || c == '\'' || c == '&' ||
-            c == ';')
-            break;
-        if (static_cast<unsigned char>(c) < 0x20)
-            return false;
-        ++pos_;
-    }
-    name.assign(data_ + start, pos_ - start);
-    if (name.empty() || std::isdigit(static_cast<unsigned char>(name[0])) || name[0] == '-' || name[0] == '.' ||
-        name[0] == ':' || name.back() == ':')
-        return false;
-    const std::size_t colon = name.find(':');
-    return colon == std::string::npos || name.find(':', colon + 1) == std::string::npos;
-}
-
-// One reference after "&": a predefined entity, or a decimal or hexadecimal
-// character reference of any length that names a character of XML 1.0.
-bool XmlReader::ReadReference(std::string& out)
-{
-    ++pos_;
-    if (!AtEnd() && data_[pos_] == '#') {
-        ++pos_;
-        const bool hex = !AtEnd() && data_[pos_] == 'x';
-        if (hex)
-            ++pos_;
-        unsigned long code = 0;
-        std::size_t digits = 0;
-        for (; !AtEnd() && data_[pos_] != ';'; ++pos_, ++digits) {
-            const char c = data_[pos_];
-            int digit;
-            if (c >= '0' && c <= '9')
-                digit = c - '0';
-            else if (hex && c >= 'a' && c <= 'f')
-                digit = c - 'a' + 10;
-            else if (hex && c >= 'A' && c <= 'F')
-                digit = c - 'A' + 10;
-            else
-                return false;
-            code = code * (hex ? 16 : 10) + static_cast<unsigned long>(digit);
-            if (code > 0x10FFFF)
-                return false;
+    if (last_ == End || last_ == Error)
+        return last_;
+    if (parsed_.empty())
+        parser_->ReadOn();
+    if (parsed_.empty())
+        return last_ = Error;
+    Parsed parsed = std::move(parsed_.front());
+    parsed_.pop_front();
+    last_ = parsed.event;
+    switch (last_) {
+    case StartTag:
+        scopes_.push_back(bindings_.size());
+        for (auto& declaration : parsed.declarations) {
+            if (declared_)
+                declared_(declaration.second);
+            bindings_.push_back(std::move(declaration));
         }
-        if (AtEnd() || digits == 0 || !IsXmlChar(code))
-            return false;
-        ++pos_;
-        AppendUtf8(out, code);
-        return true;
+        local_ = std::move(parsed.local);
+        uri_ = std::move(parsed.uri);
+        attributes_ = std::move(parsed.attributes);
+        break;
+    case EndTag:
+        bindings_.resize(scopes_.back());
+        scopes_.pop_back();
+        local_ = std::move(parsed.local);
+        uri_ = std::move(parsed.uri);
+        attributes_.clear();
+        break;
+    case Text:
+        text_ = std::move(parsed.text);
+        break;
+    case End:
+    case Error:
+        break;
     }
-    static const struct {
-        const char* name;
-        char c;
-    } kEntities[] = {{"lt;", '<'}, {"gt;", '>'}, {"amp;", '&'}, {"apos;", '\''}, {"quot;", '"'}};
-    for (const auto& entity : kEntities) {
-        if (StartsWith(entity.name)) {
-            pos_ += std::strlen(entity.name);
-            out += entity.c;
-            return true;
-        }
-    }
-    return false;  // no document type, so no other entity is defined
+    return last_;
 }
 
-// Character data up to stop ('<' in content, the quote in an attribute value),
-// with line ends normalised, and blanks too in an attribute value.
-bool XmlReader::ReadChars(std::string& out, char stop, bool attribute)
-{
-    while (!AtEnd() && data_[pos_] != stop) {
-        const char c = data_[pos_];
-        if (c == '&') {
-            if (!ReadReference(out))
-                return false;
-        } else if (c == '<') {
-            return false;  // only in an attribute value
-        } else if (c == '\r' || (attribute && IsBlank(c))) {
-            if (c == '\r' && pos_ + 1 < size_ && data_[pos_ + 1] == '\n')
-                ++pos_;
-            out += attribute ? ' ' : '\n';
-            ++pos_;
-        } else {
-            const std::size_t length = XmlCharLength(reinterpret_cast<const unsigned char*>(data_ + pos_), size_ - pos_);
-            if (!length)
-                return false;
-            out.append(data_ + pos_, length);
-            pos_ += length;
-        }
-    }
-    return true;
-}
-
-bool XmlReader::Resolve(const std::string& qname, bool element, std::string& uri, std::string& local) const
+bool XmlReader::ResolveQName(const std::string& qname, std::string& uri, std::string& local) const
 {
     const std::size_t colon = qname.find(':');
     const std::string prefix = colon == std::string::npos ? std::string() : qname.substr(0, colon);
     local = colon == std::string::npos ? qname : qname.substr(colon + 1);
     uri.clear();
-    if (prefix.empty() && !element)
-        return true;  // an attribute without prefix belongs to no namespace
+    if (local.empty())
+        return false;
     for (auto it = bindings_.rbegin(); it != bindings_.rend(); ++it) {
         if (it->first == prefix) {
             uri = it->second;
@@ -210,157 +269,6 @@ bool XmlReader::Resolve(const std::string& qname, bool element, std::string& uri
         }
     }
     return prefix.empty();
-}
-
-bool XmlReader::ResolveQName(const std::string& qname, std::string& uri, std::string& local) const
-{
-    return Resolve(qname, true, uri, local) && !local.empty();
-}
-
-XmlReader::Event XmlReader::ReadStartTag()
-{
-    if (open_.empty() && rootSeen_)
-        return Fail();  // a second root
-    ++pos_;
-    std::string qname;
-    if (!ReadName(qname))
-        return Fail();
-    const std::size_t scope = bindings_.size();
-    std::vector<std::pair<std::string, std::string>> raw;  // attribute name, value
-    for (;;) {
-        const std::size_t before = pos_;
-        SkipBlanks();
-        if (AtEnd())
-            return Fail();
-        if (data_[pos_] == '>' || StartsWith("/>"))
-            break;
-        if (pos_ == before)
-            return Fail();  // attributes must be separated by blanks
-        std::string name, value;
-        if (!ReadName(name))
-            return Fail();
-        SkipBlanks();
-        if (AtEnd() || data_[pos_] != '=')
-            return Fail();
-        ++pos_;
-        SkipBlanks();
-        if (AtEnd() || (data_[pos_] != '"' && data_[pos_] != '\''))
-            return Fail();
-        const char quote = data_[pos_++];
-        if (!ReadChars(value, quote, true) || AtEnd())
-            return Fail();
-        ++pos_;
-        for (const auto& seen : raw)
-            if (seen.first == name)
-                return Fail();
-        if (name == "xmlns" || name.compare(0, 6, "xmlns:") == 0) {
-            bindings_.emplace_back(name.size() > 5 ? name.substr(6) : std::string(), value);
-            if (declared_)
-                declared_(value);
-        } else {
-            raw.emplace_back(std::move(name), std::move(value));
-        }
-    }
-    const bool empty = data_[pos_] == '/';
-    pos_ += empty ? 2 : 1;
-
-    Open element{qname, std::string(), std::string(), scope};
-    if (!Resolve(qname, true, element.uri, element.local))
-        return Fail();
-    attributes_.clear();
-    for (auto& attribute : raw) {
-        Attribute resolved;
-        if (!Resolve(attribute.first, false, resolved.uri, resolved.local))
-            return Fail();
-        resolved.value = std::move(attribute.second);
-        attributes_.push_back(std::move(resolved));
-    }
-    local_ = element.local;
-    uri_ = element.uri;
-    open_.push_back(std::move(element));
-    rootSeen_ = true;
-    pendingEnd_ = empty;
-    return StartTag;
-}
-
-XmlReader::Event XmlReader::ReadEndTag()
-{
-    pos_ += 2;
-    std::string qname;
-    if (!ReadName(qname))
-        return Fail();
-    SkipBlanks();
-    if (AtEnd() || data_[pos_] != '>' || open_.empty() || open_.back().qname != qname)
-        return Fail();
-    ++pos_;
-    pendingEnd_ = true;
-    return Next();
-}
-
-XmlReader::Event XmlReader::Next()
-{
-    if (failed_)
-        return Error;
-    if (pendingEnd_) {
-        pendingEnd_ = false;
-        local_ = open_.back().local;
-        uri_ = open_.back().uri;
-        bindings_.resize(open_.back().bindings);
-        open_.pop_back();
-        attributes_.clear();
-        return EndTag;
-    }
-    for (;;) {
-        if (AtEnd())
-            return open_.empty() && rootSeen_ ? End : Fail();
-        if (data_[pos_] != '<') {
-            text_.clear();
-            if (!ReadChars(text_, '<', false))
-                return Fail();
-            if (!open_.empty())
-                return Text;
-            for (const char c : text_)
-                if (!IsBlank(c))
-                    return Fail();  // character data outside the root
-            continue;
-        }
-        if (StartsWith("<?")) {
-            if (!SkipPast("?>"))
-                return Fail();
-        } else if (StartsWith("<!--")) {
-            if (!SkipPast("-->"))
-                return Fail();
-        } else if (StartsWith("<![CDATA[")) {
-            if (open_.empty())
-                return Fail();
-            pos_ += 9;
-            const void* end = memmem(data_ + pos_, size_ - pos_, "]]>", 3);
-            if (!end)
-                return Fail();
-            const std::string raw(data_ + pos_, static_cast<const char*>(end));
-            pos_ += raw.size() + 3;
-            text_.clear();
-            for (std::size_t i = 0; i < raw.size();) {
-                if (raw[i] == '\r') {
-                    text_ += '\n';
-                    i += i + 1 < raw.size() && raw[i + 1] == '\n' ? 2 : 1;
-                    continue;
-                }
-                const std::size_t length = XmlCharLength(reinterpret_cast<const unsigned char*>(raw.data() + i), raw.size() - i);
-                if (!length)
-                    return Fail();
-                text_.append(raw, i, length);
-                i += length;
-            }
-            return Text;
-        } else if (StartsWith("<!")) {
-            return Fail();  // a document type or other declaration: not read
-        } else if (StartsWith("</")) {
-            return ReadEndTag();
-        } else {
-            return ReadStartTag();
-        }
-    }
 }
 
 bool XmlReader::SkipElement()

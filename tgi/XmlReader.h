@@ -1,10 +1,14 @@
 #pragma once
 // A strict pull reader of one well-formed XML document with namespaces: what
-// the client reads its replies with, so that every reference, entity and
-// character is checked before a text reaches a caller.
+// the client reads its replies with. libxml2 does the reading, so every
+// reference, entity, name and character is checked before a text reaches a
+// caller; a document type is never read.
 #include <cstddef>
+#include <deque>
 #include <functional>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class XmlReader {
@@ -17,11 +21,16 @@ public:
         std::string value;
     };
 
-    // Reads document (UTF-8, or ISO-8859-1 when its declaration says so),
-    // which must outlive the reader; declared hears the URI of every namespace declaration as it is read.
+    // Reads document (in the encoding its declaration names, UTF-8 without
+    // one), which must outlive the reader; declared hears the URI of every
+    // namespace declaration of an element as its StartTag is given.
     XmlReader(const std::string& document, std::function<void(const std::string&)> declared);
+    ~XmlReader();
+    XmlReader(const XmlReader&) = delete;
+    XmlReader& operator=(const XmlReader&) = delete;
 
     // The next event; after Error or End every call gives the same again.
+    // Events before the first fault of the document come as they stand.
     Event Next();
 
     // The element of the current StartTag or EndTag.
@@ -39,36 +48,23 @@ public:
     bool SkipElement();
 
 private:
-    struct Open {
-        std::string qname;
+    // One event as the parser hands it over, before it is given out.
+    struct Parsed {
+        Event event;
         std::string local;
         std::string uri;
-        std::size_t bindings;  // scope size before this element
+        std::vector<Attribute> attributes;
+        std::vector<std::pair<std::string, std::string>> declarations;  // prefix, uri
+        std::string text;
     };
+    class Parser;
 
-    Event Fail();
-    bool AtEnd() const { return pos_ >= size_; }
-    bool StartsWith(const char* text) const;
-    bool SkipPast(const char* terminator);
-    bool ReadName(std::string& name);
-    void SkipBlanks();
-    bool ReadDeclaration();
-    bool ReadReference(std::string& out);
-    bool ReadChars(std::string& out, char stop, bool attribute);
-    Event ReadStartTag();
-    Event ReadEndTag();
-    bool Resolve(const std::string& qname, bool element, std::string& uri, std::string& local) const;
-
-    std::string latin_;  // the document in UTF-8 when it came as ISO-8859-1
-    const char* data_;
-    std::size_t size_;
-    std::size_t pos_ = 0;
+    std::unique_ptr<Parser> parser_;
+    std::deque<Parsed> parsed_;  // what the parser read ahead of the caller
     std::function<void(const std::string&)> declared_;
     std::vector<std::pair<std::string, std::string>> bindings_;  // prefix, uri
-    std::vector<Open> open_;
-    bool rootSeen_ = false;
-    bool pendingEnd_ = false;
-    bool failed_ = false;
+    std::vector<std::size_t> scopes_;                              // bindings before each open element
+    Event last_ = StartTag;
     std::string local_;
     std::string uri_;
     std::vector<Attribute> attributes_;

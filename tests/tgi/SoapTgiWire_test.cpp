@@ -365,6 +365,11 @@ TEST_F(SoapTgiWire, RepliesTurnIntoResults)
 
 TEST_F(SoapTgiWire, ReplyTextsAreReadByTheXmlRulesInEveryKindOfPart)
 {
+    // A text longer than the parser reads at a time.
+    std::string longText = "[";
+    for (int i = 0; i < 3000; ++i)
+        longText += "&\xC3\xBC";
+    longText += "]";
     // The text each case puts into the part; null where the reply cannot be
     // read, so that the call gives its default.
     const struct {
@@ -376,6 +381,7 @@ TEST_F(SoapTgiWire, ReplyTextsAreReadByTheXmlRulesInEveryKindOfPart)
         {"ref-hex-max", "[\xF4\x8F\xBF\xBF]"},
         {"line-ends", "a\r\nb\nc\nd"},
         {"cdata", "[<x>&amp;]"},
+        {"long", longText.c_str()},
         {"ref-zero", nullptr},
         {"ref-undefined", nullptr},
         {"ref-surrogate", nullptr},
@@ -385,6 +391,9 @@ TEST_F(SoapTgiWire, ReplyTextsAreReadByTheXmlRulesInEveryKindOfPart)
         {"ref-no-digits", nullptr},
         {"ref-unended", nullptr},
         {"raw-control", nullptr},
+        {"ref-nonchar-fffe", nullptr},
+        {"ref-nonchar-ffff", nullptr},
+        {"raw-nonchar", nullptr},
         {"element", nullptr},
     };
     for (const auto& c : cases) {
@@ -401,6 +410,61 @@ TEST_F(SoapTgiWire, ReplyTextsAreReadByTheXmlRulesInEveryKindOfPart)
         EXPECT_EQ(list, c.text ? "[" + text + "]" : "[]") << c.textCase;
         EXPECT_EQ(invoke, "1:" + text) << c.textCase;
     }
+}
+
+TEST_F(SoapTgiWire, RepliesThatAreNotWellFormedGiveTheCallsDefault)
+{
+    // Each piece stands before the envelope or before the part, which holds
+    // 7: an ill-formed one costs the part, its well-formed twin does not.
+    const struct {
+        const char* pieceCase;
+        bool wellFormed;
+    } cases[] = {
+        {"comment-unended", false},
+        {"comment-holding-gt", true},
+        {"comment-dashes", false},
+        {"comment-single-dashes", true},
+        {"comment-control", false},
+        {"pi-control", false},
+        {"pi-dashes", true},
+        {"declaration-inside", false},
+        {"namespace-twice", false},
+        {"default-namespace-twice", false},
+        {"namespace-redeclared-inside", true},
+        // A namespace name is compared as it stands, URI or not.
+        {"namespace-name-no-uri", true},
+        {"attribute-twice-expanded", false},
+        {"attribute-same-local", true},
+        {"xml-prefix-bound", false},
+        {"xml-prefix-own-uri", true},
+        {"xml-uri-bound", false},
+        {"xmlns-prefix-bound", false},
+        {"name-bang", false},
+        {"name-times", false},
+        {"name-characters", true},
+        {"cdata-end-in-text", false},
+        {"brackets-in-text", true},
+        // A document type is never read: its entities are neither expanded nor fetched.
+        {"doctype", false},
+        {"doctype-external", false},
+        {"encoding-unconvertible", false},
+    };
+    ::testing::internal::CaptureStderr();
+    for (const auto& c : cases) {
+        std::string got, integer, list, invoke;
+        Exchange("piece/" + std::string(c.pieceCase), [&](Tgiclient& client) {
+            got = client.getValue("mp0");
+            integer = Show(client.getAddressSpaceWidth("as"));
+            list = Show(client.getComponentModelParameterIDs("comp", ""));
+            invoke = Show(client.vzrTGIExtinvokeGenerator(Vlnv(), {}));
+        });
+        EXPECT_EQ(got, c.wellFormed ? "7" : "") << c.pieceCase;
+        EXPECT_EQ(integer, c.wellFormed ? "7" : std::to_string(INT_MAX)) << c.pieceCase;
+        EXPECT_EQ(list, c.wellFormed ? "[7]" : "[]") << c.pieceCase;
+        EXPECT_EQ(invoke, c.wellFormed ? "1:7" : "1:") << c.pieceCase;
+    }
+    // What the parser finds wrong is nobody's business on the terminal.
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
 }
 
 TEST_F(SoapTgiWire, AnswersStayReadableUntilTheClientEnds)

@@ -35,15 +35,18 @@ ENVELOPE_NS = ('xmlns:SOAP-ENV="http://schemas.xmlsoap.org/soap/envelope/" '
                'xmlns:ns2="urn:spirit:tgi" xmlns:ns4="Vzrext"')
 
 
-def envelope(body, header=""):
-    return ('<?xml version="1.0" encoding="UTF-8"?>\n<SOAP-ENV:Envelope %s>%s<SOAP-ENV:Body>%s'
-            '</SOAP-ENV:Body></SOAP-ENV:Envelope>\n' % (ENVELOPE_NS, header, body))
+DECLARATION = '<?xml version="1.0" encoding="UTF-8"?>\n'
 
 
-def response(op, content, element=None, header=""):
+def envelope(body, header="", prolog=DECLARATION):
+    return ('%s<SOAP-ENV:Envelope %s>%s<SOAP-ENV:Body>%s'
+            '</SOAP-ENV:Body></SOAP-ENV:Envelope>\n' % (prolog, ENVELOPE_NS, header, body))
+
+
+def response(op, content, element=None, header="", prolog=DECLARATION):
     """The response element of op holding content."""
     name = element or ("%s:%sResponse" % ("ns4" if op.startswith("vzrTGIExt") else "ns2", op))
-    return envelope("<%s>%s</%s>" % (name, content, name.split(" ")[0]), header)
+    return envelope("<%s>%s</%s>" % (name, content, name.split(" ")[0]), header, prolog)
 
 
 def header(attributes):
@@ -70,7 +73,8 @@ FAULT = envelope('<SOAP-ENV:Fault><faultcode>SOAP-ENV:Server</faultcode>'
 
 ARRAY = 'xsi:type="SOAP-ENC:Array" SOAP-ENC:arrayType="xsd:string[%d]"'
 
-# The reply part of the operations that the "text/NAME" and "typed" cases fill.
+# The reply part of the operations that the "text/NAME", "piece/NAME" and "typed"
+# cases fill.
 PART = {"getValue": "value", "getAddressSpaceWidth": "width", "getComponentModelParameterIDs": "parameterIDs",
         "vzrTGIExtinvokeGenerator": "pStatus", "vzrTGIExtRenameTopLevelPort": "pRetStatus",
         "vzrTGIExtRemoveTopLevelPort": "pReturnValue"}
@@ -83,6 +87,7 @@ TEXTS = {
     "ref-hex-max": "[&#x10FFFF;]",
     "line-ends": "a&#xD;&#xA;b\r\nc\rd",
     "cdata": "[<![CDATA[<x>&amp;]]>]",
+    "long": "[" + "&amp;\u00fc" * 3000 + "]",
     "ref-zero": "[&#0;]",
     "ref-undefined": "[&foo;]",
     "ref-surrogate": "[&#xD800;]",
@@ -92,6 +97,9 @@ TEXTS = {
     "ref-no-digits": "[&#;]",
     "ref-unended": "[&#65 ]",
     "raw-control": "[\x01]",
+    "ref-nonchar-fffe": "[&#xFFFE;]",
+    "ref-nonchar-ffff": "[&#xFFFF;]",
+    "raw-nonchar": "[\ufffe]",
     "element": "a<b>c</b>d",
 }
 
@@ -101,6 +109,48 @@ def text_reply(op, name):
     if part == "parameterIDs":
         return response(op, '<%s %s><item>%s</item></%s>' % (part, ARRAY % 1, TEXTS[name], part))
     return response(op, "<%s>%s</%s>" % (part, TEXTS[name], part))
+
+
+# Pieces by name ("POST /piece/NAME"): what stands before the envelope (in
+# place of the XML declaration) and what stands in the response element
+# before the part, which holds 7. Some make the reply ill-formed, their
+# twins do not.
+PIECES = {
+    "comment-unended": (DECLARATION, "<!-->"),
+    "comment-holding-gt": (DECLARATION, "<!-->-->"),
+    "comment-dashes": (DECLARATION, "<!-- a -- b -->"),
+    "comment-single-dashes": (DECLARATION, "<!-- a - b -->"),
+    "comment-control": (DECLARATION, "<!-- \x01 -->"),
+    "pi-control": (DECLARATION, "<?pi \x01?>"),
+    "pi-dashes": (DECLARATION, "<?pi a -- b?>"),
+    "declaration-inside": (DECLARATION, '<?xml version="1.0"?>'),
+    "namespace-twice": (DECLARATION, '<x:e xmlns:x="urn:x" xmlns:x="urn:x"/>'),
+    "default-namespace-twice": (DECLARATION, '<e xmlns="urn:x" xmlns="urn:x"/>'),
+    "namespace-redeclared-inside": (DECLARATION, '<x:e xmlns:x="urn:x"><x:f xmlns:x="urn:x"/></x:e>'),
+    "namespace-name-no-uri": (DECLARATION, '<x:e xmlns:x="a b\u00e9"/>'),
+    "attribute-twice-expanded": (DECLARATION, '<e xmlns:a="urn:a" xmlns:b="urn:a" a:n="1" b:n="2"/>'),
+    "attribute-same-local": (DECLARATION, '<e xmlns:a="urn:a" xmlns:b="urn:b" a:n="1" b:n="2"/>'),
+    "xml-prefix-bound": (DECLARATION, '<e xmlns:xml="urn:x"/>'),
+    "xml-prefix-own-uri": (DECLARATION, '<e xmlns:xml="http://www.w3.org/XML/1998/namespace" xml:lang="en"/>'),
+    "xml-uri-bound": (DECLARATION, '<e xmlns:x="http://www.w3.org/XML/1998/namespace"/>'),
+    "xmlns-prefix-bound": (DECLARATION, '<e xmlns:xmlns="urn:x"/>'),
+    "name-bang": (DECLARATION, "<e!/>"),
+    "name-times": (DECLARATION, '<e a\u00d7="1"/>'),
+    "name-characters": (DECLARATION, '<e-f.g_h\u00e9 a\u00b7b="1"/>'),
+    "cdata-end-in-text": (DECLARATION, "a]]>b"),
+    "brackets-in-text": (DECLARATION, "a]]b]>c]]&gt;"),
+    "doctype": (DECLARATION + '<!DOCTYPE SOAP-ENV:Envelope [<!ENTITY e "x">]>', "&e;"),
+    "doctype-external": (DECLARATION + '<!DOCTYPE SOAP-ENV:Envelope SYSTEM "http://127.0.0.1:9/e.dtd">', ""),
+    "encoding-unconvertible": ('<?xml version="1.0" encoding="ISO-2022-JP"?>\n', "\x1b$B\u00e9"),
+}
+
+
+def piece_reply(op, name):
+    prolog, piece = PIECES[name]
+    part = PART.get(op, "value")
+    if part == "parameterIDs":
+        return response(op, '%s<%s %s><item>7</item></%s>' % (piece, part, ARRAY % 1, part), prolog=prolog)
+    return response(op, "%s<%s>7</%s>" % (piece, part, part), prolog=prolog)
 
 
 # Other URIs for the envelope, encoding and schema prefixes: SOAP 1.2 and the
@@ -330,6 +380,8 @@ def handle(conn, log):
                 return
             if path.startswith("text/") and path[5:] in TEXTS:
                 reply = http(text_reply(op, path[5:]))
+            elif path.startswith("piece/") and path[6:] in PIECES:
+                reply = http(piece_reply(op, path[6:]))
             else:
                 reply = CASES.get(path, CASES["ok"])(op)
             if reply:
