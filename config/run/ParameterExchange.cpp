@@ -121,7 +121,7 @@ void LoadCoreParams()
     shuttle.SetValue(wxS("DIE_SIZE"), IntText(DieCode));
     shuttle.SetValue(wxS("FPGA_FAMILY"), IntText(FamilyCode));
     // The language has two readers: the record's LANG (what the writers put
-    // in the files) and option HDL (the "vlog\\" folders of the file table).
+    // in the files) and option HDL (the "vlog" folders of the file table).
     // Forced from the option here, the two always agree.
     shuttle.SetValue(wxS("LANG"), IsVhdl() ? wxS("vhdl") : wxS("verilog"));
     shuttle.SetValue(wxS("STAND_ALONE"), wxS("0"));
