@@ -7,8 +7,20 @@ class ControlBuilder;
 class Shuttle;
 
 // Pages read back and validate a changed control only while this is set.
-// Code that rewrites controls clears it first.
+// Code that rewrites controls clears it first, with ControlEventsOff.
 extern bool ControlEventsEnabled;
+
+// Clears ControlEventsEnabled for its lifetime and then puts back what it was.
+class ControlEventsOff {
+public:
+    ControlEventsOff() : saved_(ControlEventsEnabled) { ControlEventsEnabled = false; }
+    ~ControlEventsOff() { ControlEventsEnabled = saved_; }
+    ControlEventsOff(const ControlEventsOff&) = delete;
+    ControlEventsOff& operator=(const ControlEventsOff&) = delete;
+
+private:
+    const bool saved_;
+};
 
 class BasePage : public wxPanel {
 public:

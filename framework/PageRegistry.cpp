@@ -51,8 +51,7 @@ void RebuildAllPages()
 {
     // Writing a text box makes the library report a change; the pages must not
     // read back and validate in the middle of the rewrite.
-    const bool eventsWereEnabled = ControlEventsEnabled;
-    ControlEventsEnabled = false;
+    const ControlEventsOff eventsOff;
     for (int i = 0; i < PageCount(); ++i) {
         BasePage* page = PageAt(i);
         // A page not laid out yet has no controls to write into.
@@ -61,5 +60,4 @@ void RebuildAllPages()
         ControlBuilder builder(page->GetParent(), BuilderWrite);
         page->CreateControls(builder);
     }
-    ControlEventsEnabled = eventsWereEnabled;
 }

@@ -65,23 +65,23 @@ void RebuildForFilterType()
         RunValidationPasses(*page);
         return;
     }
-    const bool eventsWereEnabled = ControlEventsEnabled;
-    ControlEventsEnabled = false;
     {
-        wxWindowUpdateLocker frozen(page);
-        page->DestroyChildren();
-        wxWindow* notebook = page->GetParent();
-        // The builder gives a window without a sizer one of its own; the
-        // notebook lays its pages out itself and must not keep it.
-        const bool notebookHadSizer = notebook->GetSizer() != nullptr;
-        ControlBuilder builder(notebook, BuilderCreate);
-        builder.SetNextAutomaticId(-1);
-        page->CreateControls(builder);
-        if (!notebookHadSizer)
-            notebook->SetSizer(nullptr);
+        const ControlEventsOff eventsOff;
+        {
+            wxWindowUpdateLocker frozen(page);
+            page->DestroyChildren();
+            wxWindow* notebook = page->GetParent();
+            // The builder gives a window without a sizer one of its own; the
+            // notebook lays its pages out itself and must not keep it.
+            const bool notebookHadSizer = notebook->GetSizer() != nullptr;
+            ControlBuilder builder(notebook, BuilderCreate);
+            builder.SetNextAutomaticId(-1);
+            page->CreateControls(builder);
+            if (!notebookHadSizer)
+                notebook->SetSizer(nullptr);
+        }
+        RefitMainWindow();
     }
-    RefitMainWindow();
-    ControlEventsEnabled = eventsWereEnabled;
     RunValidationPasses(*page);
 }
 

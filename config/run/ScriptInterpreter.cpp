@@ -61,11 +61,11 @@ void LoadPagesFromScript()
     ScriptShuttle.Loading = true;
     for (int i = 0; i < PageCount(); ++i)
         PageAt(i)->TransferParams(ScriptShuttle);
-    const bool eventsWereEnabled = ControlEventsEnabled;
-    ControlEventsEnabled = false;
-    RebuildAllPages();
-    ValidateFilterPage();
-    ControlEventsEnabled = eventsWereEnabled;
+    {
+        const ControlEventsOff eventsOff;
+        RebuildAllPages();
+        ValidateFilterPage();
+    }
     if (wxWindow* top = wxTheApp ? wxTheApp->GetTopWindow() : nullptr) {
         top->Refresh(true);
         top->Update();

@@ -46,11 +46,14 @@ void AddTestCommands(MainWindow* frame)
 // the first check usually lays the page out for its filter type.
 void RebuildAndValidate()
 {
-    ControlEventsEnabled = false;
-    RebuildAllPages();
-    ValidateFilterPage();
-    RebuildAllPages();
-    ValidateFilterPage();
+    {
+        const ControlEventsOff eventsOff;
+        RebuildAllPages();
+        ValidateFilterPage();
+        RebuildAllPages();
+        ValidateFilterPage();
+    }
+    // From here on the user's changes are read back, whatever the state before.
     ControlEventsEnabled = true;
 }
 
