@@ -5,6 +5,7 @@
 #include "config/coefficients/FilterParamsPage.h"
 #include "config/filter/FilterValidation.h"
 #include "config/filter/TapvaneExtPage.h"
+#include "config/run/ParameterExchange.h"
 #include "framework/CommandLine.h"
 #include "framework/ExtMessageBox.h"
 #include "framework/MainWindow.h"
@@ -12,7 +13,7 @@
 
 #include <wx/bookctrl.h>
 
-AcceptedOkAction OnOkAccepted = nullptr;
+AcceptedOkAction OnOkAccepted = SendParameters;
 
 namespace {
 

@@ -16,7 +16,8 @@ bool ValidateOnOk(MainWindow* frame);
 // Hosted mode: no "CLI" page, no menu bar, a default device.
 void EnterLumdraMode();
 
-// What an accepted "OK" runs before the window closes (sending the parameters
-// to the design suite); null, nothing, until the exchange installs itself.
+// What an accepted "OK" runs before the window closes: SendParameters, which
+// sends the pages' parameters to the design suite; tests may put another in
+// its place, and null runs nothing.
 using AcceptedOkAction = void (*)();
 extern AcceptedOkAction OnOkAccepted;

@@ -6,6 +6,7 @@
 #include "base/OptionStore.h"
 #include "config/filter/DeviceTable.h"
 #include "config/filter/FilterValidation.h"
+#include "config/run/GenerationDriver.h"
 #include "config/run/Generator.h"
 #include "framework/BasePage.h"
 #include "framework/CommandLine.h"
@@ -21,8 +22,8 @@
 #include <sys/stat.h>
 
 ShuttleStrings ScriptShuttle;
-ScriptGeneration ScriptGenerateVhdl = nullptr;
-ScriptGeneration ScriptGenerateVerilog = nullptr;
+ScriptGeneration ScriptGenerateVhdl = GenerateVhdl;
+ScriptGeneration ScriptGenerateVerilog = GenerateVerilog;
 
 namespace {
 

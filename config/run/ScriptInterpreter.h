@@ -10,8 +10,9 @@ class wxString;
 // Every value SET has collected in this run; never emptied.
 extern ShuttleStrings ScriptShuttle;
 
-// What the commands VHDL and VERILOG run: a full generation in that language.
-// Null (the command does nothing) until the generation driver installs itself.
+// What the commands VHDL and VERILOG run: a full generation in that language
+// (GenerateVhdl and GenerateVerilog of the generation driver); tests may put
+// others in their place, and null makes the command do nothing.
 using ScriptGeneration = void (*)();
 extern ScriptGeneration ScriptGenerateVhdl;
 extern ScriptGeneration ScriptGenerateVerilog;

@@ -36,10 +36,6 @@ void AddTestCommands(MainWindow* frame)
 {
     for (const TestCommand& command : TestCommands)
         frame->AddCommand(wxString::FromUTF8(command.label), command.callback);
-    // The script commands and an accepted "OK" reach the road from here.
-    ScriptGenerateVhdl = GenerateVhdl;
-    ScriptGenerateVerilog = GenerateVerilog;
-    OnOkAccepted = SendParameters;
 }
 
 // The pages written from their variables and the filter page checked, twice:

@@ -8,6 +8,8 @@
 #include "config/filter/TapvanePage.h"
 #include "config/link/TgiLink.h"
 #include "config/link/TgiTestTable.h"
+#include "config/run/GenerationDriver.h"
+#include "config/run/ParameterExchange.h"
 #include "config/run/ScriptInterpreter.h"
 #include "framework/BasePage.h"
 #include "framework/ExtMessageBox.h"
@@ -47,11 +49,11 @@ const Reset Resets[] = {
     {"script store and generation commands",
      [] {
          ScriptShuttle = ShuttleStrings();
-         ScriptGenerateVhdl = nullptr;
-         ScriptGenerateVerilog = nullptr;
+         ScriptGenerateVhdl = GenerateVhdl;
+         ScriptGenerateVerilog = GenerateVerilog;
      }},
     {"die and family codes", [] { DieCode = FamilyCode = 0; }},
-    {"accepted OK action", [] { OnOkAccepted = nullptr; }},
+    {"accepted OK action", [] { OnOkAccepted = SendParameters; }},
     {"coefficient page and checker",
      [] {
          TheCoefficientPage = nullptr;
