@@ -17,6 +17,11 @@ const ModuleHook* hookOverride = nullptr;
 int hookOverrideCount = 0;
 }  // namespace
 
+// "OK", "Cancel" and Exit are the library's standard ids; a page control
+// carrying one of them acts as the frame's button, so the numbers are fixed.
+static_assert(wxID_OK == 5100 && wxID_CANCEL == 5101 && wxID_EXIT == 5006,
+              "the OK, Cancel and Exit button ids");
+
 wxBEGIN_EVENT_TABLE(TheFrame, wxFrame)
     EVT_BUTTON(wxID_CANCEL, TheFrame::OnButton)
     EVT_BUTTON(wxID_EXIT, TheFrame::OnButton)

@@ -33,11 +33,6 @@ int CoefficientPageFirstAutoId = -1;
 namespace {
 
 enum {
-    LoadButtonId = 4201,
-    ZeroButtonId = 4202,
-    RadixChoiceId = 4203,
-    SummaryTextId = 4204,
-    EditorId = 4206,
     EditorStyle = 32,
     EditorInitialWidth = 250,
     EditorInitialHeight = 200,
@@ -91,9 +86,9 @@ const wxString& DefaultCoefficientPageText()
 wxIMPLEMENT_DYNAMIC_CLASS(FilterParamsPage, BasePage);
 
 wxBEGIN_EVENT_TABLE(FilterParamsPage, BasePage)
-    EVT_BUTTON(LoadButtonId, FilterParamsPage::OnLoad)
-    EVT_BUTTON(ZeroButtonId, FilterParamsPage::ZeroCoefficients)
-    EVT_BUTTON(2100, FilterParamsPage::OnEditorChanged)
+    EVT_BUTTON(ID_LOAD, FilterParamsPage::OnLoad)
+    EVT_BUTTON(ID_ZERO, FilterParamsPage::ZeroCoefficients)
+    EVT_BUTTON(ExtEditCtrl::ChangedCommandId, FilterParamsPage::OnEditorChanged)
 wxEND_EVENT_TABLE()
 
 FilterParamsPage::FilterParamsPage()
@@ -190,24 +185,24 @@ void FilterParamsPage::CreateControls(ControlBuilder& builder)
 
     builder.StartGroupBox(wxS("Coefficient File"), 0);
     builder.SetNextProportion(1).StartGrid(3, wxEXPAND);
-    builder.SetNextId(RadixChoiceId).ChoiceInt(wxS("Radix :"), RadixIndex, RadixNames);
-    builder.SetNextId(LoadButtonId).AddButton(wxS("Load"), wxALIGN_CENTRE);
+    builder.SetNextId(ID_RADIX).ChoiceInt(wxS("Radix :"), RadixIndex, RadixNames);
+    builder.SetNextId(ID_LOAD).AddButton(wxS("Load"), wxALIGN_CENTRE);
     builder.EndSizer().EndSizer();
 
     builder.StartGroupBox(wxS("Values"), 1);
     builder.SetNextProportion(1).StartGrid(3, wxEXPAND);
-    builder.SetNextId(ZeroButtonId).AddButton(wxS("Zero"), wxALIGN_CENTRE);
+    builder.SetNextId(ID_ZERO).AddButton(wxS("Zero"), wxALIGN_CENTRE);
     // The mark stands before the summary it belongs to.
-    builder.SetNextId(SummaryTextId).NextId();
+    builder.SetNextId(ID_SUMMARY).NextId();
     builder.AddValidationMark(0);
-    builder.SetNextId(SummaryTextId);
+    builder.SetNextId(ID_SUMMARY);
     SummaryText = builder.AddStaticText(wxS("---"), false);
     builder.EndSizer();
 
     if (create) {
         // Not the default size: GTK cannot fit the list's scroll bar into the
         // tiny window that would be until the sizer lays the page out.
-        Editor = new ExtEditCtrl(builder.GetParent(), EditorId, wxDefaultPosition,
+        Editor = new ExtEditCtrl(builder.GetParent(), ID_COEFFS, wxDefaultPosition,
                                  wxSize(EditorInitialWidth, EditorInitialHeight), EditorStyle,
                                  wxDefaultValidator, wxS("SplitList"));
         Editor->MarkUpProvider = &TheFirMarkUp;
@@ -230,10 +225,10 @@ void FilterParamsPage::CreateControls(ControlBuilder& builder)
 
 void FilterParamsPage::BuildControl(ControlBuilder& builder, int id)
 {
-    if (id != RadixChoiceId)
+    if (id != ID_RADIX)
         return;
     TextRadix = RadixOfChoice();
-    builder.SetNextId(RadixChoiceId).ChoiceInt(wxS("Radix :"), RadixIndex, RadixNames);
+    builder.SetNextId(ID_RADIX).ChoiceInt(wxS("Radix :"), RadixIndex, RadixNames);
     RADIX = RadixOfChoice();
     RunValidationPasses(*this);
     ConvertRadix();
@@ -376,7 +371,7 @@ bool FilterParamsPage::Validate()
     }
     wxString summary;
     if (reloadable) {
-        SetValidationMark(true, SummaryTextId, wxS("Coefficients not used in 'reloadable' mode"));
+        SetValidationMark(true, ID_SUMMARY, wxS("Coefficients not used in 'reloadable' mode"));
         summary = wxS("Reloadable mode - These values not used");
     } else {
         ComputeExpectedCounts();
@@ -390,7 +385,7 @@ bool FilterParamsPage::Validate()
         else
             message = wxString::Format("You've provided %i sets with %i coefficients", sets, count);
         const bool match = ExpectedSets == sets && ExpectedTaps == count;
-        SetValidationMark(m.AllValid && match, SummaryTextId, message);
+        SetValidationMark(m.AllValid && match, ID_SUMMARY, message);
         if (!match || m.AllValid)
             summary = ExpectedSets == 1
                           ? wxString::Format("1 set with %i coefficients", ExpectedTaps)

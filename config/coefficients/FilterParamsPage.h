@@ -12,6 +12,18 @@ class ExtEditCtrl;
 class MainWindow;
 class wxStaticText;
 
+// The page's control ids, fixed, each named after what its control carries;
+// 4205 is unused. The summary's validation mark has its id plus
+// ControlBuilder::MarkIdOffset. The editor tells the page of a change with
+// ExtEditCtrl::ChangedCommandId.
+enum {
+    ID_LOAD = 4201,     // button "Load"
+    ID_ZERO = 4202,     // button "Zero"
+    ID_RADIX = 4203,    // choice of RADIX
+    ID_SUMMARY = 4204,  // the summary text
+    ID_COEFFS = 4206,   // the editor, whose text is COEFFS
+};
+
 class FilterParamsPage : public BasePage {
 public:
     // Registers the page, makes it TheCoefficientPage and the source of the
@@ -20,7 +32,7 @@ public:
     ~FilterParamsPage() override;
 
     void CreateControls(ControlBuilder& builder) override;
-    // Only the radix choice (4203): reads it and converts the text.
+    // Only the radix choice (ID_RADIX): reads it and converts the text.
     void BuildControl(ControlBuilder& builder, int id) override;
     // The summary and its mark from the checker's counts.
     bool Validate() override;

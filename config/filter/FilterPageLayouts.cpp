@@ -16,9 +16,6 @@ namespace {
 
 // A cell left empty in a grid.
 constexpr int Blank = 0;
-constexpr int MicroRamId = 2219;
-constexpr int FamilyId = 2224;
-constexpr int DieSizeId = 2226;
 
 // One pass over the page's layout with one builder.
 class FilterPageLayout {
@@ -34,34 +31,41 @@ public:
             break;
         case FilterEnumerated:
             Shared();
-            Group("Implementation", 3, {2202, 2209, 2207, 2221});
+            Group("Implementation", 3, {ID_SYSTOLIC, ID_COEF_SYMM, ID_VALID_O, ID_INP_REG});
             Foot();
             break;
         case FilterFolded:
             Shared();
-            Group("Implementation", 5, {2203, 2204, 2217, 2218, MicroRamId, 2214, 2220});
+            Group("Implementation", 5,
+                  {ID_SAMPLE_RATE, ID_CLOCK_RATE, ID_ID_WIDTH, ID_SAMPLEID, ID_URAM_MAXDEPTH,
+                   ID_COEF_RAM, ID_DATA_RAM});
             Foot();
             break;
         case FilterInterpolated:
             Shared();
-            Group("Implementation", 5, {2205, Blank, Blank, MicroRamId, 2214});
+            Group("Implementation", 5, {ID_L, Blank, Blank, ID_URAM_MAXDEPTH, ID_COEF_RAM});
             Foot();
             break;
         case FilterDecimated:
             Shared();
-            Group("Implementation", 5, {2206, Blank, Blank, MicroRamId, 2214, 2220});
+            Group("Implementation", 5,
+                  {ID_M, Blank, Blank, ID_URAM_MAXDEPTH, ID_COEF_RAM, ID_DATA_RAM});
             Foot();
             break;
         case AllControls:
             Spacer();
-            Grid(3, {2201, 2202});
-            Grid(5, {2203, 2204, 2205, Blank, Blank, 2206, Blank, Blank, 2207});
+            Grid(3, {ID_CFG_ARCH, ID_SYSTOLIC});
+            Grid(5, {ID_SAMPLE_RATE, ID_CLOCK_RATE, ID_L, Blank, Blank, ID_M, Blank, Blank,
+                     ID_VALID_O});
             b_.StartGroupBox("Coefficients", 0);
-            Grid(3, {2208, 2209});
-            Grid(5, {2210, Blank, Blank, 2211, 2212, 2213, 2214});
+            Grid(3, {ID_COEF_TYPE, ID_COEF_SYMM});
+            Grid(5,
+                 {ID_TAPS, Blank, Blank, ID_COEF_WIDTH, ID_COEF_UNSIGN, ID_COEF_SETS, ID_COEF_RAM});
             b_.EndSizer();
-            Group("Input Data", 5, {2215, 2216, 2217, 2218, MicroRamId, 2220});
-            Group("What's This?", 2, {2221});
+            Group("Input Data", 5,
+                  {ID_DATA_WIDTH, ID_DATA_UNSIGN, ID_ID_WIDTH, ID_SAMPLEID, ID_URAM_MAXDEPTH,
+                   ID_DATA_RAM});
+            Group("What's This?", 2, {ID_INP_REG});
             Foot();
             break;
         default:
@@ -78,12 +82,12 @@ private:
     void Shared()
     {
         Spacer();
-        Grid(3, {2201});
+        Grid(3, {ID_CFG_ARCH});
         b_.StartGroupBox("Coefficients", 0);
-        Grid(3, {2208});
-        Grid(5, {2210, Blank, Blank, 2211, 2212, 2213});
+        Grid(3, {ID_COEF_TYPE});
+        Grid(5, {ID_TAPS, Blank, Blank, ID_COEF_WIDTH, ID_COEF_UNSIGN, ID_COEF_SETS});
         b_.EndSizer();
-        Group("Input Data", 5, {2215, 2216});
+        Group("Input Data", 5, {ID_DATA_WIDTH, ID_DATA_UNSIGN});
     }
 
     void Foot()
@@ -92,15 +96,15 @@ private:
         const wxString family = CommandLine::Get().GetValue("FamilyInteger");
         const wxString die = CommandLine::Get().GetValue("Die");
         OpenGrid(3);
-        Rows({2222});
+        Rows({ID_TESTBENCH});
         // These labels carry ids of their own, so the page can reach them.
         b_.LabelIds = true;
         if (family.empty())
-            Row(FamilyId);
+            Row(ID_FAMILY);
         b_.LabelIds = false;
         b_.LabelIds = true;
         if (die.empty())
-            Row(DieSizeId);
+            Row(ID_DIE_SIZE);
         b_.LabelIds = false;
         b_.EndSizer();
     }
@@ -140,7 +144,7 @@ private:
     // unit and fills the grid's row of five.
     void Row(int id)
     {
-        if (id == MicroRamId && !MicroRamAllowed())
+        if (id == ID_URAM_MAXDEPTH && !MicroRamAllowed())
             return;
         const FilterParameter* p = FindFilterParameter(id);
         if (!p)

@@ -69,38 +69,38 @@ void FollowFilterType(TapvaneExtPage& page)
 
 void ApplyEnabling(TapvaneExtPage& page)
 {
-    page.EnableControl(page.COEF_TYPE == 0, 2213);
-    page.EnableControl(page.COEF_SYMM == 0, 2202);
-    page.EnableControl(page.SAMPLEID, 2217);
+    page.EnableControl(page.COEF_TYPE == 0, ID_COEF_SETS);
+    page.EnableControl(page.COEF_SYMM == 0, ID_SYSTOLIC);
+    page.EnableControl(page.SAMPLEID, ID_ID_WIDTH);
     if (page.CFG_ARCH == FilterDecimated) {
         const bool ok = page.M > 2;
         if (!ok) {
             page.COEF_RAM = false;
             page.DATA_RAM = false;
-            page.SetCheckBox(false, 2214);
-            page.SetCheckBox(false, 2220);
+            page.SetCheckBox(false, ID_COEF_RAM);
+            page.SetCheckBox(false, ID_DATA_RAM);
         }
-        page.EnableControl(ok, 2214);
-        page.EnableControl(ok, 2220);
+        page.EnableControl(ok, ID_COEF_RAM);
+        page.EnableControl(ok, ID_DATA_RAM);
     }
     if (page.CFG_ARCH == FilterInterpolated) {
         const bool ok = page.L > 2;
         if (!ok) {
-            page.SetCheckBox(false, 2214);
+            page.SetCheckBox(false, ID_COEF_RAM);
             page.COEF_RAM = false;
         }
         page.DATA_RAM = false;
-        page.EnableControl(ok, 2214);
+        page.EnableControl(ok, ID_COEF_RAM);
     }
 }
 
 void CheckFactors(TapvaneExtPage& page)
 {
     if (page.L > 0 && page.CFG_ARCH == FilterInterpolated)
-        page.SetValidationMark2(page.TAPS % page.L == 0, 2210, 2205,
+        page.SetValidationMark2(page.TAPS % page.L == 0, ID_TAPS, ID_L,
                                 "Interpolation Factor must divide Number of Taps");
     if (page.M > 0 && page.CFG_ARCH == FilterDecimated)
-        page.SetValidationMark2(page.TAPS % page.M == 0, 2210, 2206,
+        page.SetValidationMark2(page.TAPS % page.M == 0, ID_TAPS, ID_M,
                                 "Decimation Factor must divide Number of Taps");
 }
 
@@ -109,21 +109,21 @@ void CheckCapacity(TapvaneExtPage& page, const Capacity& c)
     const int64_t taps = page.TAPS;
     switch (page.CFG_ARCH) {
     case FilterFolded:
-        page.SetValidationMark(taps >= 4, 2210, TapsAboveThree);
-        page.SetValidationMark2(c.ratio > 1, 2203, 2204,
+        page.SetValidationMark(taps >= 4, ID_TAPS, TapsAboveThree);
+        page.SetValidationMark2(c.ratio > 1, ID_SAMPLE_RATE, ID_CLOCK_RATE,
                                 "Folded filter type requires clock freqeuncy at least double "
                                 "sample frequency");
-        page.SetValidationMark3(c.physical <= c.blocks, 2210, 2203, 2204,
+        page.SetValidationMark3(c.physical <= c.blocks, ID_TAPS, ID_SAMPLE_RATE, ID_CLOCK_RATE,
                                 ExceedsMessage(c.blocks, c.ratio, c.device));
         break;
     case FilterInterpolated:
-        page.SetValidationMark(taps >= 4, 2210, TapsAboveThree);
-        page.SetValidationMark2(taps <= c.blocks * page.L, 2210, 2205,
+        page.SetValidationMark(taps >= 4, ID_TAPS, TapsAboveThree);
+        page.SetValidationMark2(taps <= c.blocks * page.L, ID_TAPS, ID_L,
                                 ExceedsMessage(c.blocks, page.L, c.device));
         break;
     case FilterDecimated:
-        page.SetValidationMark(taps >= 4, 2210, TapsAboveThree);
-        page.SetValidationMark2(taps <= (c.blocks - 1) * page.M, 2210, 2206,
+        page.SetValidationMark(taps >= 4, ID_TAPS, TapsAboveThree);
+        page.SetValidationMark2(taps <= (c.blocks - 1) * page.M, ID_TAPS, ID_M,
                                 ExceedsMessage(c.blocks - 1, page.M, c.device));
         break;
     default:
@@ -135,16 +135,17 @@ void CheckWidths(TapvaneExtPage& page)
 {
     const bool wide16 = page.DATA_WIDTH > 16;
     const bool wide17 = page.DATA_WIDTH > 17;
-    page.SetValidationMark2(!(wide16 && page.DATA_UNSIGN && page.COEF_SYMM == 2), 2215, 2209,
-                            "Anti-symmetric filter unsigned data exceeds 16 bits");
-    page.SetValidationMark2(!(wide16 && page.DATA_UNSIGN && page.COEF_SYMM == 1), 2215, 2209,
-                            "Symmetric filter unsigned data exceeds 16 bits");
-    page.SetValidationMark(!(page.COEF_WIDTH > 17 && page.COEF_UNSIGN), 2211,
+    page.SetValidationMark2(!(wide16 && page.DATA_UNSIGN && page.COEF_SYMM == 2), ID_DATA_WIDTH,
+                            ID_COEF_SYMM, "Anti-symmetric filter unsigned data exceeds 16 bits");
+    page.SetValidationMark2(!(wide16 && page.DATA_UNSIGN && page.COEF_SYMM == 1), ID_DATA_WIDTH,
+                            ID_COEF_SYMM, "Symmetric filter unsigned data exceeds 16 bits");
+    page.SetValidationMark(!(page.COEF_WIDTH > 17 && page.COEF_UNSIGN), ID_COEF_WIDTH,
                            "Unsigned coefficients exceeds 17 bits");
-    page.SetValidationMark(!(wide17 && page.DATA_UNSIGN), 2215, "Unsigned data exceeds 17 bits");
-    page.SetValidationMark2(!(wide17 && page.COEF_SYMM == 1), 2215, 2209,
+    page.SetValidationMark(!(wide17 && page.DATA_UNSIGN), ID_DATA_WIDTH,
+                           "Unsigned data exceeds 17 bits");
+    page.SetValidationMark2(!(wide17 && page.COEF_SYMM == 1), ID_DATA_WIDTH, ID_COEF_SYMM,
                             "Symmetric filter data exceeds 17 bits");
-    page.SetValidationMark2(!(wide17 && page.COEF_SYMM == 2), 2215, 2209,
+    page.SetValidationMark2(!(wide17 && page.COEF_SYMM == 2), ID_DATA_WIDTH, ID_COEF_SYMM,
                             "Anti-symmetric filter data exceeds 17 bits");
 }
 
@@ -153,11 +154,12 @@ void CheckEnumerated(TapvaneExtPage& page, const Capacity& c)
     if (page.CFG_ARCH != FilterEnumerated)
         return;
     const int64_t taps = page.TAPS;
-    page.SetValidationMark(taps >= 2 && taps <= 240, 2210,
+    page.SetValidationMark(taps >= 2 && taps <= 240, ID_TAPS,
                            "'Number of Taps' must be between 2 and 240");
-    page.SetValidationMark2(taps <= 2 * c.blocks, 2210, 2226,
+    page.SetValidationMark2(taps <= 2 * c.blocks, ID_TAPS, ID_DIE_SIZE,
                             "Number of taps exceeds " + Decimal(2 * c.blocks) + " on " + c.device);
-    page.SetValidationMark3(!(page.COEF_SYMM == 0 && taps > c.blocks), 2210, 2226, 2209,
+    page.SetValidationMark3(!(page.COEF_SYMM == 0 && taps > c.blocks), ID_TAPS, ID_DIE_SIZE,
+                            ID_COEF_SYMM,
                             "Number of taps exceeds " + Decimal(c.blocks) +
                                 " in not-symmetric mode on " + c.device);
 }
@@ -169,16 +171,16 @@ TapvaneExtPage::~TapvaneExtPage() = default;
 bool TapvaneExtPage::Validate()
 {
     FollowFilterType(*this);
-    SetValidationMark(SAMPLE_RATE >= 1000 && SAMPLE_RATE <= 250000000, 2203,
+    SetValidationMark(SAMPLE_RATE >= 1000 && SAMPLE_RATE <= 250000000, ID_SAMPLE_RATE,
                       "'Sample Frequency' must be between 1 KHz and 250 MHz");
-    SetValidationMark(CLOCK_RATE >= 100000 && CLOCK_RATE <= 500000000, 2204,
+    SetValidationMark(CLOCK_RATE >= 100000 && CLOCK_RATE <= 500000000, ID_CLOCK_RATE,
                       "'Clock Frequency' must be between 0.1 MHz and 500 MHz");
     TapvanePage::Validate();
     ApplyEnabling(*this);
-    SetValidationMark(CFG_ARCH != FilterNone, 2201, "You must select a filter type");
+    SetValidationMark(CFG_ARCH != FilterNone, ID_CFG_ARCH, "You must select a filter type");
     CheckFactors(*this);
     if (CFG_ARCH == FilterEnumerated)
-        SetValidationMark2(!(COEF_UNSIGN && COEF_SYMM == 2), 2212, 2209,
+        SetValidationMark2(!(COEF_UNSIGN && COEF_SYMM == 2), ID_COEF_UNSIGN, ID_COEF_SYMM,
                            wxString::FromUTF8("Unsigned coefficients aren\xe2\x80\x99t compatible "
                                               "with Anti-symmetric filter"));
     const Capacity capacity = ComputeCapacity(*this);

@@ -10,6 +10,37 @@
 class ControlBuilder;
 class Shuttle;
 
+// The page's control ids, fixed, each named after the parameter its control
+// carries. 2223 is unused; the foot's labels take the id after their control's
+// (ID_FAMILY + 1, ID_DIE_SIZE + 1). A control's validation mark has its id
+// plus ControlBuilder::MarkIdOffset.
+enum {
+    ID_CFG_ARCH = 2201,
+    ID_SYSTOLIC = 2202,
+    ID_SAMPLE_RATE = 2203,
+    ID_CLOCK_RATE = 2204,
+    ID_L = 2205,
+    ID_M = 2206,
+    ID_VALID_O = 2207,
+    ID_COEF_TYPE = 2208,
+    ID_COEF_SYMM = 2209,
+    ID_TAPS = 2210,
+    ID_COEF_WIDTH = 2211,
+    ID_COEF_UNSIGN = 2212,
+    ID_COEF_SETS = 2213,
+    ID_COEF_RAM = 2214,
+    ID_DATA_WIDTH = 2215,
+    ID_DATA_UNSIGN = 2216,
+    ID_ID_WIDTH = 2217,
+    ID_SAMPLEID = 2218,
+    ID_URAM_MAXDEPTH = 2219,
+    ID_DATA_RAM = 2220,
+    ID_INP_REG = 2221,
+    ID_TESTBENCH = 2222,
+    ID_FAMILY = 2224,
+    ID_DIE_SIZE = 2226,
+};
+
 class TapvanePage : public BasePage {
 public:
     // Registers the page (first in the registry) and sets TheFilterPage; no window yet.

@@ -15,24 +15,25 @@ TEST(CommandTable, InteractiveStartHasEveryCommandAtItsId)
     ASSERT_TRUE(frame->IsShown());
 
     enum Menu { File, Test, Help };
+    const int FirstId = TheFrame::FirstCommandId;
     const struct {
         Menu menu;
         int id;
         const char* label;
     } commands[] = {
-        {Test, 1234, "Do: Change GUI"},
-        {Test, 1235, "Do: Set Lumdra Mode"},
-        {Test, 1236, "Do: Load Test Coefficients"},
-        {Test, 1237, "Do: List Params"},
-        {Test, 1238, "Do: Generate Vhdl"},
-        {Test, 1239, "Do: Generte Verilog"},
-        {Test, 1240, "Do: Execute Script 1"},
-        {Test, 1241, "Do: Execute Script 2"},
-        {Test, 1242, "Do: Script from File"},
-        {Test, 1243, "Log: Tgi Data"},
-        {Test, 1244, "Log: Command Line"},
-        {Help, 1245, "Help"},
-        {Help, 1246, "About"},
+        {Test, FirstId, "Do: Change GUI"},
+        {Test, FirstId + 1, "Do: Set Lumdra Mode"},
+        {Test, FirstId + 2, "Do: Load Test Coefficients"},
+        {Test, FirstId + 3, "Do: List Params"},
+        {Test, FirstId + 4, "Do: Generate Vhdl"},
+        {Test, FirstId + 5, "Do: Generte Verilog"},
+        {Test, FirstId + 6, "Do: Execute Script 1"},
+        {Test, FirstId + 7, "Do: Execute Script 2"},
+        {Test, FirstId + 8, "Do: Script from File"},
+        {Test, FirstId + 9, "Log: Tgi Data"},
+        {Test, FirstId + 10, "Log: Command Line"},
+        {Help, FirstId + 11, "Help"},
+        {Help, FirstId + 12, "About"},
     };
     wxMenuBar* bar = frame->GetMenuBar();
     ASSERT_NE(bar, nullptr);

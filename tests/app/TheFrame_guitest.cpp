@@ -32,6 +32,9 @@ bool removeMenusCommand = false;
 // button (none when 0 by 0).
 bool samplePage = true;
 wxSize samplePageNeeds;
+// The first command id, and the first one past the command table.
+constexpr int FirstId = TheFrame::FirstCommandId;
+constexpr int EndId = FirstId + TheFrame::CommandCapacity;
 
 void Command0() { called.push_back(0); }
 void Command1() { called.push_back(1); }
@@ -151,7 +154,9 @@ TEST_F(FrameTest, WindowMenusNotebookAndButtons)
         int menu;
         int id;
         const char* label;
-    } items[] = {{1, 1234, "Do: First"}, {1, 1235, "Do: Second"}, {2, 1236, "Help"}};
+    } items[] = {{1, FirstId, "Do: First"},
+                 {1, FirstId + 1, "Do: Second"},
+                 {2, FirstId + 2, "Help"}};
     EXPECT_EQ(bar->GetMenu(1)->GetMenuItemCount(), 2u);
     EXPECT_EQ(bar->GetMenu(2)->GetMenuItemCount(), 1u);
     for (const auto& item : items) {
@@ -240,11 +245,11 @@ TEST_F(FrameTest, CommandsDispatchByIdAndTheTableNeverOverflows)
     ASSERT_EQ(extraAccepted.size(), 70u);
     for (size_t i = 0; i < extraAccepted.size(); ++i)
         EXPECT_EQ(extraAccepted[i], i < 58) << i;
-    EXPECT_EQ(frame->NextCommandId, 1294);
+    EXPECT_EQ(frame->NextCommandId, EndId);
     EXPECT_EQ(frame->GetMenuBar()->GetMenu(1)->GetMenuItemCount(), 60u);
     EXPECT_EQ(frame->GetMenuBar()->GetMenu(2)->GetMenuItemCount(), 0u);
 
-    for (int id : {1235, 1234, 1293, 1294, 1300}) {
+    for (int id : {FirstId + 1, FirstId, EndId - 1, EndId, EndId + 6}) {
         wxCommandEvent event(wxEVT_MENU, id);
         frame->GetEventHandler()->ProcessEvent(event);
     }

@@ -117,7 +117,7 @@ TEST_F(AboutDialogGui, AboutAndHelpShowTheirPageInTheSameLayout)
 
             auto* close = Named<wxButton>(dialog, "button");
             ASSERT_NE(close, nullptr);
-            EXPECT_EQ(close->GetId(), 5100);
+            EXPECT_EQ(close->GetId(), wxID_OK);
             EXPECT_EQ(close->GetLabel(), "Close");
             EXPECT_EQ(close->GetSize(), wxSize(100, 20));
             EXPECT_EQ(dialog.GetDefaultItem(), close);
@@ -149,7 +149,7 @@ TEST_F(AboutDialogGui, EnterCloseEscapeAndTheCloseBoxEndIt)
     const EndCase cases[] = {
         {"Enter", press(WXK_RETURN)},
         {"Close", [](AboutDialog& dialog) {
-             wxWindow* close = dialog.FindWindow(5100);
+             wxWindow* close = dialog.FindWindow(wxID_OK);
              dialog.Raise();
              wxUIActionSimulator mouse;
              mouse.MouseMove(close->GetScreenRect().GetPosition() + wxPoint(50, 10));

@@ -19,6 +19,9 @@
 
 namespace {
 
+// The ids of the page's controls: values[i] at Value0Id + 2 * i.
+enum { Value0Id = 2201, Value1Id = 2203, Value2Id = 2205, FlagId = 2210, UncheckedId = 2211 };
+
 // A page with three checked text boxes; its checks are set by each test.
 class CheckedPage : public BasePage {
 public:
@@ -28,11 +31,11 @@ public:
     {
         b.StartPage("Checked", this);
         for (int i = 0; i < 3; ++i) {
-            b.SetNextId(2201 + 2 * i).TextBoxInt("Value : ", values[i], 6, 1);
+            b.SetNextId(Value0Id + 2 * i).TextBoxInt("Value : ", values[i], 6, 1);
             b.AddValidationMark(0);
         }
-        b.SetNextId(2210).CheckBoxBool("Flag", flag);
-        b.SetNextId(2211).TextBoxInt("Unchecked : ", unchecked, 6, 1);
+        b.SetNextId(FlagId).CheckBoxBool("Flag", flag);
+        b.SetNextId(UncheckedId).TextBoxInt("Unchecked : ", unchecked, 6, 1);
         b.EndPage();
     }
     void BuildControl(ControlBuilder& b, int id) override
@@ -77,7 +80,10 @@ protected:
         delete frame;
         ControlEventsEnabled = false;
     }
-    ValidationMark* Mark(int id) { return dynamic_cast<ValidationMark*>(page->FindWindow(id + 999)); }
+    ValidationMark* Mark(int id)
+    {
+        return dynamic_cast<ValidationMark*>(page->FindWindow(id + ControlBuilder::MarkIdOffset));
+    }
     wxString Tip(int id)
     {
         wxToolTip* tip = Mark(id)->GetToolTip();
@@ -93,100 +99,102 @@ protected:
 TEST_F(PageTest, FirstFailedCheckOfAControlIsShownAndEveryFailureCounts)
 {
     page->checks = [](CheckedPage& p) {
-        p.SetValidationMark(false, 2201, "first");
-        p.SetValidationMark(false, 2201, "second");
-        p.SetValidationMark(true, 2203, "passes");
+        p.SetValidationMark(false, Value0Id, "first");
+        p.SetValidationMark(false, Value0Id, "second");
+        p.SetValidationMark(true, Value1Id, "passes");
     };
     RunValidationPasses(*page);
     EXPECT_EQ(page->validations, 3);
     EXPECT_EQ(ValidationPass, 2);
     EXPECT_EQ(ValidationErrorCount, 2);
-    ASSERT_TRUE(Mark(2201));
-    EXPECT_EQ(Mark(2201)->GetId(), 3200);
-    EXPECT_EQ(Mark(2201)->GetState(), 1);
-    EXPECT_TRUE(Mark(2201)->IsEnabled());
-    EXPECT_EQ(Tip(2201), "first");
-    EXPECT_EQ(Mark(2203)->GetState(), 0);
-    EXPECT_FALSE(Mark(2203)->IsEnabled());
+    ASSERT_TRUE(Mark(Value0Id));
+    EXPECT_EQ(Mark(Value0Id)->GetId(), 3200);
+    EXPECT_EQ(Mark(Value0Id)->GetState(), 1);
+    EXPECT_TRUE(Mark(Value0Id)->IsEnabled());
+    EXPECT_EQ(Tip(Value0Id), "first");
+    EXPECT_EQ(Mark(Value1Id)->GetState(), 0);
+    EXPECT_FALSE(Mark(Value1Id)->IsEnabled());
 }
 
 TEST_F(PageTest, ACheckThatPassesAgainClearsItsMark)
 {
     bool ok = false;
-    page->checks = [&](CheckedPage& p) { p.SetValidationMark(ok, 2205, "too large"); };
+    page->checks = [&](CheckedPage& p) { p.SetValidationMark(ok, Value2Id, "too large"); };
     RunValidationPasses(*page);
-    EXPECT_EQ(Tip(2205), "too large");
+    EXPECT_EQ(Tip(Value2Id), "too large");
     EXPECT_EQ(ValidationErrorCount, 1);
     ok = true;
     RunValidationPasses(*page);
     EXPECT_EQ(ValidationErrorCount, 0);
-    EXPECT_EQ(Mark(2205)->GetState(), 0);
-    EXPECT_FALSE(Mark(2205)->IsEnabled());
-    EXPECT_EQ(Tip(2205), "");
+    EXPECT_EQ(Mark(Value2Id)->GetState(), 0);
+    EXPECT_FALSE(Mark(Value2Id)->IsEnabled());
+    EXPECT_EQ(Tip(Value2Id), "");
 }
 
 TEST_F(PageTest, UnchangedResultRepaintsNoMark)
 {
     page->checks = [](CheckedPage& p) {
-        p.SetValidationMark(false, 2201, "bad");
-        p.SetValidationMark(true, 2203, "fine");
+        p.SetValidationMark(false, Value0Id, "bad");
+        p.SetValidationMark(true, Value1Id, "fine");
     };
     RunValidationPasses(*page);
-    const int first = Mark(2201)->GetRepaintCount();
-    const int clear = Mark(2203)->GetRepaintCount();
+    const int first = Mark(Value0Id)->GetRepaintCount();
+    const int clear = Mark(Value1Id)->GetRepaintCount();
     EXPECT_EQ(first, 1);
     EXPECT_EQ(clear, 1);  // "---" to empty: the first show pass always updates
     RunValidationPasses(*page);
-    EXPECT_EQ(Mark(2201)->GetRepaintCount(), first);
-    EXPECT_EQ(Mark(2203)->GetRepaintCount(), clear);
+    EXPECT_EQ(Mark(Value0Id)->GetRepaintCount(), first);
+    EXPECT_EQ(Mark(Value1Id)->GetRepaintCount(), clear);
 }
 
 TEST_F(PageTest, MultiControlChecksMarkEachControlAndCountEach)
 {
     page->checks = [](CheckedPage& p) {
-        p.SetValidationMark3(false, 2201, 2203, 2205, "sum too large");
-        p.SetValidationMark2(false, 2211, 2203, "no mark on the first");
+        p.SetValidationMark3(false, Value0Id, Value1Id, Value2Id, "sum too large");
+        p.SetValidationMark2(false, UncheckedId, Value1Id, "no mark on the first");
     };
     RunValidationPasses(*page);
-    // 2211 has no mark: that check has no effect there.
+    // UncheckedId has no mark: that check has no effect there.
     EXPECT_EQ(ValidationErrorCount, 4);
-    for (int id : {2201, 2203, 2205})
+    for (int id : {Value0Id, Value1Id, Value2Id})
         EXPECT_EQ(Tip(id), "sum too large") << id;
 }
 
 TEST_F(PageTest, ControlChangesAreReadBackOnlyWhileEventsAreEnabled)
 {
-    page->checks = [](CheckedPage& p) { p.SetValidationMark(p.values[0] < 100, 2201, "at most 99"); };
-    Text(2201)->SetValue("250");
+    page->checks = [](CheckedPage& p) {
+        p.SetValidationMark(p.values[0] < 100, Value0Id, "at most 99");
+    };
+    Text(Value0Id)->SetValue("250");
     EXPECT_EQ(page->values[0], 1);
     EXPECT_EQ(page->reads, 0);
 
     ControlEventsEnabled = true;
-    Text(2201)->SetValue("300");
+    Text(Value0Id)->SetValue("300");
     EXPECT_EQ(page->values[0], 300);
-    EXPECT_EQ(page->lastReadId, 2201);
-    EXPECT_EQ(Tip(2201), "at most 99");
+    EXPECT_EQ(page->lastReadId, Value0Id);
+    EXPECT_EQ(Tip(Value0Id), "at most 99");
     EXPECT_EQ(ValidationErrorCount, 1);
 
-    auto* box = dynamic_cast<wxCheckBox*>(page->FindWindow(2210));
+    auto* box = dynamic_cast<wxCheckBox*>(page->FindWindow(FlagId));
     box->SetValue(true);
-    wxCommandEvent click(wxEVT_CHECKBOX, 2210);
+    wxCommandEvent click(wxEVT_CHECKBOX, FlagId);
     click.SetEventObject(box);
     click.SetInt(1);
     box->GetEventHandler()->ProcessEvent(click);
     EXPECT_TRUE(page->flag);
-    EXPECT_EQ(page->lastReadId, 2210);
+    EXPECT_EQ(page->lastReadId, FlagId);
 }
 
 TEST_F(PageTest, EnableControlAndSetCheckBoxFindControlsById)
 {
-    page->EnableControl(false, 2203);
-    EXPECT_FALSE(Text(2203)->IsEnabled());
-    page->EnableControl(true, 2203);
-    EXPECT_TRUE(Text(2203)->IsEnabled());
-    page->SetCheckBox(true, 2210);
-    EXPECT_TRUE(dynamic_cast<wxCheckBox*>(page->FindWindow(2210))->GetValue());
-    page->SetCheckBox(true, 2201);  // not a check box: nothing
+    page->EnableControl(false, Value1Id);
+    EXPECT_FALSE(Text(Value1Id)->IsEnabled());
+    page->EnableControl(true, Value1Id);
+    EXPECT_TRUE(Text(Value1Id)->IsEnabled());
+    page->SetCheckBox(true, FlagId);
+    EXPECT_TRUE(dynamic_cast<wxCheckBox*>(page->FindWindow(FlagId))->GetValue());
+    page->SetCheckBox(true, Value0Id);  // not a check box: nothing
     page->EnableControl(false, 9999);
 }
 
@@ -201,8 +209,8 @@ TEST_F(PageTest, RebuildAllPagesWritesVariablesIntoControls)
     // The rewrite's own change reports were not read back, and events are on again.
     EXPECT_EQ(page->reads, 0);
     EXPECT_TRUE(ControlEventsEnabled);
-    EXPECT_EQ(Text(2203)->GetValue(), "77");
-    EXPECT_TRUE(dynamic_cast<wxCheckBox*>(page->FindWindow(2210))->GetValue());
+    EXPECT_EQ(Text(Value1Id)->GetValue(), "77");
+    EXPECT_TRUE(dynamic_cast<wxCheckBox*>(page->FindWindow(FlagId))->GetValue());
     EXPECT_EQ(page->GetChildren().size(), children);
 }
 

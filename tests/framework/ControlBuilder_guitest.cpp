@@ -21,6 +21,10 @@
 
 namespace {
 
+// The explicit ids of the page layout below.
+constexpr int TapsId = 2201;
+constexpr int ClockId = 2202;
+
 struct Variables {
     int taps = 16;
     int clock = 2500;  // shown in thousands
@@ -42,10 +46,10 @@ void PageLayout(ControlBuilder& b, Variables& v, wxWindow* page)
     b.StartPage("Configuration", page);
     b.StartGroupBox("Filter", 0);
     b.AddStaticText("Filter settings", false);
-    b.SetNextId(2201).TextBoxInt("Number of Taps : ", v.taps, 10, 1);
+    b.SetNextId(TapsId).TextBoxInt("Number of Taps : ", v.taps, 10, 1);
     b.AddValidationMark(0);
     b.StartGrid(2, 0);
-    b.SetNextId(2202).TextBoxInt("Clock (MHz) : ", v.clock, 8, 1000);
+    b.SetNextId(ClockId).TextBoxInt("Clock (MHz) : ", v.clock, 8, 1000);
     b.EndSizer();
     b.EndSizer();
     b.StartGroupBox("More", 1);
@@ -92,10 +96,11 @@ TEST_F(BuilderTest, CreateModeShowsTheVariables)
     EXPECT_EQ(notebook->GetId(), 3000);
     EXPECT_EQ(page->GetId(), 3001);
     EXPECT_EQ(page->GetName(), "panel");
-    ASSERT_TRUE(Text(2201));
-    EXPECT_EQ(Text(2201)->GetValue(), "16");
-    EXPECT_EQ(Text(2202)->GetValue(), "2.5");
-    EXPECT_TRUE(dynamic_cast<ValidationMark*>(frame->FindWindow(2201 + 999)));
+    ASSERT_TRUE(Text(TapsId));
+    EXPECT_EQ(Text(TapsId)->GetValue(), "16");
+    EXPECT_EQ(Text(ClockId)->GetValue(), "2.5");
+    EXPECT_TRUE(
+        dynamic_cast<ValidationMark*>(frame->FindWindow(TapsId + ControlBuilder::MarkIdOffset)));
     auto* box = dynamic_cast<wxStaticBox*>(frame->FindWindow(3002));
     ASSERT_TRUE(box);
     EXPECT_EQ(box->GetLabel(), "Filter");
@@ -109,8 +114,8 @@ TEST_F(BuilderTest, CreateModeShowsTheVariables)
 
 TEST_F(BuilderTest, ReadModeFindsEveryControlAgainAndReadsIt)
 {
-    Text(2201)->ChangeValue("64");
-    Text(2202)->ChangeValue("3.75");
+    Text(TapsId)->ChangeValue("64");
+    Text(ClockId)->ChangeValue("3.75");
     dynamic_cast<wxChoice*>(frame->FindWindow(3005))->SetSelection(2);
     dynamic_cast<wxCheckBox*>(frame->FindWindow(3006))->SetValue(false);
     Run(BuilderRead);
@@ -119,7 +124,7 @@ TEST_F(BuilderTest, ReadModeFindsEveryControlAgainAndReadsIt)
     EXPECT_EQ(vars.type, 2);
     EXPECT_FALSE(vars.isSigned);
 
-    Text(2202)->ChangeValue("1.0009");
+    Text(ClockId)->ChangeValue("1.0009");
     Run(BuilderRead);
     EXPECT_EQ(vars.clock, 1000);
 }
@@ -129,8 +134,8 @@ TEST_F(BuilderTest, WriteModeShowsChangedVariablesAndCreatesNothing)
     const size_t children = page->GetChildren().size();
     vars = {120, 8200, 0, false};
     Run(BuilderWrite);
-    EXPECT_EQ(Text(2201)->GetValue(), "120");
-    EXPECT_EQ(Text(2202)->GetValue(), "8.2");
+    EXPECT_EQ(Text(TapsId)->GetValue(), "120");
+    EXPECT_EQ(Text(ClockId)->GetValue(), "8.2");
     EXPECT_EQ(dynamic_cast<wxChoice*>(frame->FindWindow(3005))->GetSelection(), 0);
     EXPECT_FALSE(dynamic_cast<wxCheckBox*>(frame->FindWindow(3006))->GetValue());
     EXPECT_EQ(page->GetChildren().size(), children);
@@ -147,15 +152,15 @@ TEST_F(BuilderTest, PageLaidOutAgainKeepsItsWindowAndItsTab)
     {
         ControlBuilder b(notebook, BuilderCreate);
         EXPECT_EQ(b.StartPage("Configuration", page), page);
-        b.SetNextId(2201).TextBoxInt("Number of Taps : ", vars.taps, 10, 1);
+        b.SetNextId(TapsId).TextBoxInt("Number of Taps : ", vars.taps, 10, 1);
         b.EndPage();
         EXPECT_EQ(b.GetParent(), notebook);
     }
     ASSERT_EQ(notebook->GetPageCount(), 1u);
     EXPECT_EQ(notebook->GetPage(0), page);
-    ASSERT_TRUE(Text(2201));
-    EXPECT_EQ(Text(2201)->GetParent(), page);
-    EXPECT_EQ(Text(2201)->GetContainingSizer(), page->GetSizer());
+    ASSERT_TRUE(Text(TapsId));
+    EXPECT_EQ(Text(TapsId)->GetParent(), page);
+    EXPECT_EQ(Text(TapsId)->GetContainingSizer(), page->GetSizer());
     frame->Layout();
     wxYield();
     EXPECT_GT(page->GetSize().y, 400);
@@ -244,9 +249,10 @@ TEST_F(BuilderOnPanel, TextBoxWidthAndLabelWidths)
 TEST_F(BuilderOnPanel, LabelIdsGiveLabelsTheNextIdInEveryMode)
 {
     int a = 1, b2 = 2;
+    const int boxId = 2224;
     auto layout = [&](ControlBuilder& b) {
         b.LabelIds = true;
-        b.SetNextId(2224).TextBoxInt("Taps : ", a, 5, 1);
+        b.SetNextId(boxId).TextBoxInt("Taps : ", a, 5, 1);
         // The label of an explicit id also advances the automatic counter.
         b.TextBoxInt("Other", b2, 5, 1);
         b.LabelIds = false;
@@ -254,8 +260,8 @@ TEST_F(BuilderOnPanel, LabelIdsGiveLabelsTheNextIdInEveryMode)
     };
     ControlBuilder create(frame, BuilderCreate);
     wxButton* created = layout(create);
-    EXPECT_TRUE(dynamic_cast<wxTextCtrl*>(frame->FindWindow(2224)));
-    auto* label = dynamic_cast<wxStaticText*>(frame->FindWindow(2225));
+    EXPECT_TRUE(dynamic_cast<wxTextCtrl*>(frame->FindWindow(boxId)));
+    auto* label = dynamic_cast<wxStaticText*>(frame->FindWindow(boxId + 1));
     ASSERT_TRUE(label);
     EXPECT_EQ(label->GetLabel(), "Taps : ");
     EXPECT_TRUE(dynamic_cast<wxTextCtrl*>(frame->FindWindow(3001)));
@@ -354,7 +360,7 @@ TEST_F(BuilderOnPanel, ExplicitIdsOfZeroOrLessCountAsNone)
     ControlBuilder b(frame, BuilderCreate);
     EXPECT_EQ(b.SetNextId(0).AddButton("a")->GetId(), 3000);
     EXPECT_EQ(b.SetNextId(-4).AddButton("b")->GetId(), 3001);
-    EXPECT_EQ(b.SetNextId(5100).AddButton("OK")->GetId(), 5100);
+    EXPECT_EQ(b.SetNextId(wxID_OK).AddButton("OK")->GetId(), wxID_OK);
     EXPECT_EQ(b.AddButton("c")->GetId(), 3002);
 }
 
@@ -374,17 +380,18 @@ TEST_F(BuilderOnPanel, BitmapButtonIsBorderlessAndKeepsTheNumbering)
 
 TEST_F(BuilderOnPanel, GridIsStoredInItsVariableAndFoundAgain)
 {
+    const int gridId = 2201;
     wxGrid* grid = nullptr;
     ControlBuilder create(frame, BuilderCreate);
-    EXPECT_EQ(create.SetNextId(2201).AddGrid(grid), grid);
+    EXPECT_EQ(create.SetNextId(gridId).AddGrid(grid), grid);
     ASSERT_TRUE(grid);
-    EXPECT_EQ(grid->GetId(), 2201);
+    EXPECT_EQ(grid->GetId(), gridId);
     EXPECT_EQ(grid->GetName(), "grid");
     EXPECT_EQ(grid->GetSize(), wxSize(100, 220));
     EXPECT_EQ(grid->GetContainingSizer()->GetItem(grid)->GetProportion(), 1);
     wxGrid* before = grid;
     ControlBuilder write(frame, BuilderWrite);
-    EXPECT_EQ(write.SetNextId(2201).AddGrid(grid), before);
+    EXPECT_EQ(write.SetNextId(gridId).AddGrid(grid), before);
     EXPECT_EQ(grid, before);
 }
 

@@ -18,6 +18,9 @@
 
 namespace {
 
+// The id the coefficient page gives its editor.
+constexpr int EditorId = 4206;
+
 // Stands in for the coefficient checker: one linear pass that colours every
 // line that is neither a set header nor a decimal number, with a message.
 class BenchMarkUp : public MarkUp {
@@ -101,7 +104,7 @@ int main(int argc, char** argv)
         return 2;
     {
         auto* frame = new wxFrame(nullptr, wxID_ANY, wxS("bench"), wxPoint(0, 0), wxSize(640, 580));
-        auto* editor = new CountingEditor(frame, 4206);
+        auto* editor = new CountingEditor(frame, EditorId);
         BenchMarkUp provider;
         editor->MarkUpProvider = &provider;
         frame->Show();

@@ -46,6 +46,9 @@ private:
 
 class ExtEditFixture : public testing::Test {
 protected:
+    // The id the coefficient page gives its editor.
+    static constexpr int EditorId = 4206;
+
     void SetUp() override
     {
         if (!LineMessageBitmap.IsOk())
@@ -54,7 +57,7 @@ protected:
         parent_ = new wxPanel(frame_);
         parent_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ++changes_; },
                       ExtEditCtrl::ChangedCommandId);
-        editor_ = new ExtEditCtrl(parent_, 4206, wxPoint(0, 0), wxSize(360, 240), 32);
+        editor_ = new ExtEditCtrl(parent_, EditorId, wxPoint(0, 0), wxSize(360, 240), 32);
         frame_->Show();
     }
     void TearDown() override

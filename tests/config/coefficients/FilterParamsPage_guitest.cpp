@@ -89,10 +89,10 @@ protected:
     // The user picks a radix: the choice changes and reports it.
     void ChooseRadix(int index)
     {
-        auto* choice = dynamic_cast<wxChoice*>(page_->FindWindow(4203));
+        auto* choice = dynamic_cast<wxChoice*>(page_->FindWindow(ID_RADIX));
         ASSERT_NE(choice, nullptr);
         choice->SetSelection(index);
-        wxCommandEvent changed(wxEVT_CHOICE, 4203);
+        wxCommandEvent changed(wxEVT_CHOICE, ID_RADIX);
         changed.SetEventObject(choice);
         changed.SetInt(index);
         choice->ProcessWindowEvent(changed);
@@ -113,14 +113,15 @@ protected:
 TEST_F(CoefficientPageTest, FreshPageShowsTheDefaultTextWithoutMark)
 {
     EXPECT_EQ(Text(), DefaultCoefficientPageText());
-    EXPECT_EQ(page_->Editor->GetId(), 4206);
+    EXPECT_EQ(page_->Editor->GetId(), ID_COEFFS);
     EXPECT_EQ(page_->Editor->GetName(), "SplitList");
     EXPECT_EQ(page_->Editor->MarkUpProvider, &TheFirMarkUp);
     ASSERT_NE(Mark(), nullptr);
     EXPECT_EQ(Mark()->GetState(), 0);
     EXPECT_EQ(Summary(), "1 set with 9 coefficients");
     EXPECT_TRUE(page_->IsValid());
-    EXPECT_EQ(dynamic_cast<wxChoice*>(page_->FindWindow(4203))->GetStringSelection(), "Decimal");
+    EXPECT_EQ(dynamic_cast<wxChoice*>(page_->FindWindow(ID_RADIX))->GetStringSelection(),
+              "Decimal");
 }
 
 TEST_F(CoefficientPageTest, TypingAFaultyLineMarksItAndItsToolTipTellsWhy)
@@ -201,14 +202,14 @@ TEST_F(CoefficientPageTest, ZeroWritesTheExpectedShape)
 {
     filter_->COEF_SETS = 2;
     filter_->TAPS = 4;
-    Click(4202);
+    Click(ID_ZERO);
     EXPECT_EQ(Text(), "coefficient_set_1\n0\n0\n0\n0\ncoefficient_set_2\n0\n0\n0\n0\n");
     EXPECT_EQ(Mark()->GetState(), 0);
     EXPECT_EQ(Summary(), "2 sets each with 4 coefficients");
 
     filter_->COEF_SETS = 20;
     filter_->TAPS = 3000;
-    Click(4202);
+    Click(ID_ZERO);
     EXPECT_EQ(page_->Editor->GetLineCount(), 16 * 2049 + 1);
     EXPECT_EQ(page_->Editor->GetLine(16 * 2049 - 2049), "coefficient_set_16");
     EXPECT_EQ(TheFirMarkUp.NextSetNumber - 1, 16);
@@ -312,7 +313,8 @@ TEST_F(CoefficientPageTest, ExchangesRadixAndCoefficients)
     EXPECT_EQ(page_->RADIX, 10);
     ControlBuilder write(frame_, BuilderWrite);
     page_->CreateControls(write);
-    EXPECT_EQ(dynamic_cast<wxChoice*>(page_->FindWindow(4203))->GetStringSelection(), "Decimal");
+    EXPECT_EQ(dynamic_cast<wxChoice*>(page_->FindWindow(ID_RADIX))->GetStringSelection(),
+              "Decimal");
 }
 
 TEST_F(CoefficientPageTest, LoadsFilesAsText)

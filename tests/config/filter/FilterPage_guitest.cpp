@@ -54,18 +54,18 @@ std::optional<wxString> GroupOf(wxSizer* sizer, wxWindow* window, const wxString
 // and on the layout that shows every control (5).
 wxString ExpectedGroup(int variant, int id)
 {
-    if (id == 2201 || id == 2222 || id == 2224 || id == 2226)
+    if (id == ID_CFG_ARCH || id == ID_TESTBENCH || id == ID_FAMILY || id == ID_DIE_SIZE)
         return "";
     if (variant == 5) {
-        if (id <= 2207)
+        if (id <= ID_VALID_O)
             return "";
-        if (id <= 2214)
+        if (id <= ID_COEF_RAM)
             return "Coefficients";
-        return id == 2221 ? "What's This?" : "Input Data";
+        return id == ID_INP_REG ? "What's This?" : "Input Data";
     }
-    if (id == 2208 || (id >= 2210 && id <= 2213))
+    if (id == ID_COEF_TYPE || (id >= ID_TAPS && id <= ID_COEF_SETS))
         return "Coefficients";
-    if (id == 2215 || id == 2216)
+    if (id == ID_DATA_WIDTH || id == ID_DATA_UNSIGN)
         return "Input Data";
     return "Implementation";
 }
@@ -89,7 +89,7 @@ public:
             Summary = text;
         else if (b.GetMode() == BuilderWrite && text)
             text->SetLabel(SummaryText);
-        b.SetNextId(2224).TextBoxInt("Other :", value, 6, 1);
+        b.SetNextId(ID_FAMILY).TextBoxInt("Other :", value, 6, 1);
         b.EndSizer();
         b.EndPage();
     }
@@ -108,7 +108,7 @@ protected:
         ControlEventsEnabled = false;
         previousHandler = SetMessageBoxHandler([this](const wxString& text, const wxString&, int) {
             messages.push_back(text);
-            return 5100;
+            return wxID_OK;
         });
         SetOption("FamilyInteger", "");
         SetOption("Die", "");
@@ -169,7 +169,7 @@ protected:
     }
     ValidationMark* Mark(int id)
     {
-        return dynamic_cast<ValidationMark*>(page->FindWindow(id + 999));
+        return dynamic_cast<ValidationMark*>(page->FindWindow(id + ControlBuilder::MarkIdOffset));
     }
 
     // Every parameter's value, as saving gives it.
@@ -188,7 +188,8 @@ protected:
     MessageBoxHandler previousHandler;
 };
 
-const std::vector<int> Shared = {2201, 2208, 2210, 2211, 2212, 2213, 2215, 2216};
+const std::vector<int> Shared = {ID_CFG_ARCH,    ID_COEF_TYPE, ID_TAPS,       ID_COEF_WIDTH,
+                                 ID_COEF_UNSIGN, ID_COEF_SETS, ID_DATA_WIDTH, ID_DATA_UNSIGN};
 
 struct LayoutCase {
     int variant;
@@ -238,39 +239,51 @@ TEST_P(FilterPageLayouts, ShowExactlyTheirControlsWithMarks)
         EXPECT_EQ(GroupOf(page->GetSizer(), control, ""), ExpectedGroup(c.variant, p.id)) << p.id;
     }
     // The foot's labels carry ids of their own.
-    for (int id : {2224, 2226}) {
+    for (int id : {ID_FAMILY, ID_DIE_SIZE}) {
         auto* label = Control<wxStaticText>(id + 1);
         EXPECT_EQ(label != nullptr, expected.count(id) == 1) << id;
         if (label) {
             EXPECT_EQ(label->GetLabel(), wxString::FromUTF8(FindFilterParameter(id)->label));
         }
     }
-    if (expected.count(2203)) {
-        EXPECT_EQ(Control<wxTextCtrl>(2203)->GetValue(), "3");
-        EXPECT_EQ(Control<wxTextCtrl>(2204)->GetValue(), "120");
+    if (expected.count(ID_SAMPLE_RATE)) {
+        EXPECT_EQ(Control<wxTextCtrl>(ID_SAMPLE_RATE)->GetValue(), "3");
+        EXPECT_EQ(Control<wxTextCtrl>(ID_CLOCK_RATE)->GetValue(), "120");
     }
     if (!c.none) {
-        EXPECT_EQ(Control<wxTextCtrl>(2210)->GetValue(), "16");
+        EXPECT_EQ(Control<wxTextCtrl>(ID_TAPS)->GetValue(), "16");
     }
 }
 
-const std::vector<int> AllButMicroRam = {2202, 2203, 2204, 2205, 2206, 2207, 2209, 2214, 2217,
-                                         2218, 2220, 2221, 2222, 2224, 2226};
+const std::vector<int> AllButMicroRam = {ID_SYSTOLIC,  ID_SAMPLE_RATE, ID_CLOCK_RATE, ID_L,
+                                         ID_M,         ID_VALID_O,     ID_COEF_SYMM,  ID_COEF_RAM,
+                                         ID_ID_WIDTH,  ID_SAMPLEID,    ID_DATA_RAM,   ID_INP_REG,
+                                         ID_TESTBENCH, ID_FAMILY,      ID_DIE_SIZE};
 
 INSTANTIATE_TEST_SUITE_P(
     Variants, FilterPageLayouts,
     testing::Values(
-        LayoutCase{0, "", "", {2222, 2224, 2226}, false},
-        LayoutCase{1, "12", "BRX2000", {2202, 2209, 2207, 2221, 2222}, false},
-        LayoutCase{2, "19", "", {2203, 2204, 2217, 2218, 2219, 2214, 2220, 2222, 2226}, false},
+        LayoutCase{0, "", "", {ID_TESTBENCH, ID_FAMILY, ID_DIE_SIZE}, false},
+        LayoutCase{1, "12", "BRX2000",
+                   {ID_SYSTOLIC, ID_COEF_SYMM, ID_VALID_O, ID_INP_REG, ID_TESTBENCH}, false},
+        LayoutCase{2, "19", "",
+                   {ID_SAMPLE_RATE, ID_CLOCK_RATE, ID_ID_WIDTH, ID_SAMPLEID, ID_URAM_MAXDEPTH,
+                    ID_COEF_RAM, ID_DATA_RAM, ID_TESTBENCH, ID_DIE_SIZE},
+                   false},
         // A blank before the family code is not the code.
-        LayoutCase{2, " 19", "", {2203, 2204, 2217, 2218, 2214, 2220, 2222, 2226}, false},
-        LayoutCase{3, "24", "", {2205, 2219, 2214, 2222, 2226}, false},
-        LayoutCase{4, "25", "BRX2000", {2206, 2219, 2214, 2220, 2222}, false},
+        LayoutCase{2, " 19", "",
+                   {ID_SAMPLE_RATE, ID_CLOCK_RATE, ID_ID_WIDTH, ID_SAMPLEID, ID_COEF_RAM,
+                    ID_DATA_RAM, ID_TESTBENCH, ID_DIE_SIZE},
+                   false},
+        LayoutCase{3, "24", "",
+                   {ID_L, ID_URAM_MAXDEPTH, ID_COEF_RAM, ID_TESTBENCH, ID_DIE_SIZE}, false},
+        LayoutCase{4, "25", "BRX2000",
+                   {ID_M, ID_URAM_MAXDEPTH, ID_COEF_RAM, ID_DATA_RAM, ID_TESTBENCH}, false},
         LayoutCase{5, "", "", AllButMicroRam, false},
         LayoutCase{5, "19", "",
-                   {2202, 2203, 2204, 2205, 2206, 2207, 2209, 2214, 2217, 2218, 2219, 2220, 2221,
-                    2222, 2226},
+                   {ID_SYSTOLIC, ID_SAMPLE_RATE, ID_CLOCK_RATE, ID_L, ID_M, ID_VALID_O,
+                    ID_COEF_SYMM, ID_COEF_RAM, ID_ID_WIDTH, ID_SAMPLEID, ID_URAM_MAXDEPTH,
+                    ID_DATA_RAM, ID_INP_REG, ID_TESTBENCH, ID_DIE_SIZE},
                    false},
         LayoutCase{6, "19", "BRX2000", {}, true},
         LayoutCase{-1, "", "", {}, true}));
@@ -289,7 +302,7 @@ TEST_F(FilterPageWindow, VariantWithoutLayoutKeepsPageAndVariables)
         EXPECT_EQ(page->FindWindow(p.id), nullptr) << p.id;
     EXPECT_EQ(Values(), before);
     Rebuild(0);
-    EXPECT_EQ(Control<wxTextCtrl>(2210)->GetValue(), "77");
+    EXPECT_EQ(Control<wxTextCtrl>(ID_TAPS)->GetValue(), "77");
 }
 
 // Every window the page numbers itself, in creation order.
@@ -356,7 +369,7 @@ TEST_F(FilterPageWindow, WritePassShowsEveryVariableAndReadsBackUnchanged)
     RebuildAllPages();
 
     for (const FilterParameter& p : FilterParameters) {
-        if (p.id == 2219)
+        if (p.id == ID_URAM_MAXDEPTH)
             continue;
         wxWindow* control = page->FindWindow(p.id);
         ASSERT_NE(control, nullptr) << p.id;
@@ -370,8 +383,8 @@ TEST_F(FilterPageWindow, WritePassShowsEveryVariableAndReadsBackUnchanged)
                 << p.id;
         }
     }
-    EXPECT_EQ(Control<wxTextCtrl>(2203)->GetValue(), "123.456789");
-    EXPECT_EQ(Control<wxTextCtrl>(2204)->GetValue(), "8.2");
+    EXPECT_EQ(Control<wxTextCtrl>(ID_SAMPLE_RATE)->GetValue(), "123.456789");
+    EXPECT_EQ(Control<wxTextCtrl>(ID_CLOCK_RATE)->GetValue(), "8.2");
 
     // Reading every control back leaves every variable as it was.
     const wxArrayString before = Values();
@@ -379,8 +392,8 @@ TEST_F(FilterPageWindow, WritePassShowsEveryVariableAndReadsBackUnchanged)
         Read(p.id);
     EXPECT_EQ(Values(), before);
 
-    Control<wxTextCtrl>(2203)->ChangeValue("8.2");
-    Read(2203);
+    Control<wxTextCtrl>(ID_SAMPLE_RATE)->ChangeValue("8.2");
+    Read(ID_SAMPLE_RATE);
     EXPECT_EQ(page->SAMPLE_RATE, 8200000);
 }
 
@@ -388,16 +401,16 @@ TEST_F(FilterPageWindow, TypedEditReachesItsVariableAndIsChecked)
 {
     Create(0, "", "");
     ControlEventsEnabled = true;
-    Control<wxTextCtrl>(2210)->SetValue("77");
+    Control<wxTextCtrl>(ID_TAPS)->SetValue("77");
     EXPECT_EQ(page->TAPS, 77);
-    EXPECT_EQ(Mark(2210)->GetState(), 0);
-    Control<wxTextCtrl>(2210)->SetValue("1");
+    EXPECT_EQ(Mark(ID_TAPS)->GetState(), 0);
+    Control<wxTextCtrl>(ID_TAPS)->SetValue("1");
     EXPECT_EQ(page->TAPS, 1);
-    EXPECT_EQ(Mark(2210)->GetShownMessage(), "'Number of Taps' must be between 2 and 1024");
-    Control<wxChoice>(2201)->SetSelection(2);
-    wxCommandEvent changed(wxEVT_CHOICE, 2201);
-    changed.SetEventObject(Control<wxChoice>(2201));
-    Control<wxChoice>(2201)->GetEventHandler()->ProcessEvent(changed);
+    EXPECT_EQ(Mark(ID_TAPS)->GetShownMessage(), "'Number of Taps' must be between 2 and 1024");
+    Control<wxChoice>(ID_CFG_ARCH)->SetSelection(2);
+    wxCommandEvent changed(wxEVT_CHOICE, ID_CFG_ARCH);
+    changed.SetEventObject(Control<wxChoice>(ID_CFG_ARCH));
+    Control<wxChoice>(ID_CFG_ARCH)->GetEventHandler()->ProcessEvent(changed);
     EXPECT_EQ(page->CFG_ARCH, 2);
     // The layout stays as it was until the page is rebuilt for the new type.
     EXPECT_EQ(page->LayoutVariant, 0);
@@ -406,11 +419,12 @@ TEST_F(FilterPageWindow, TypedEditReachesItsVariableAndIsChecked)
 TEST_F(FilterPageWindow, BuildControlWithoutAParameterChangesNothing)
 {
     Create(0, "", "");
-    Control<wxTextCtrl>(2224)->ChangeValue("5");
-    Control<wxTextCtrl>(2210)->ChangeValue("99");
+    Control<wxTextCtrl>(ID_FAMILY)->ChangeValue("5");
+    Control<wxTextCtrl>(ID_TAPS)->ChangeValue("99");
     const wxArrayString before = Values();
     const size_t children = page->GetChildren().size();
-    for (int id : {2223, 2225, 2200, 2227}) {
+    // The two gaps in the range of ids and its two neighbours carry no parameter.
+    for (int id : {ID_TESTBENCH + 1, ID_FAMILY + 1, ID_CFG_ARCH - 1, ID_DIE_SIZE + 1}) {
         Read(id);
         auto* panel = new wxPanel(frame);
         ControlBuilder b(panel, BuilderCreate);
@@ -421,7 +435,7 @@ TEST_F(FilterPageWindow, BuildControlWithoutAParameterChangesNothing)
     }
     EXPECT_EQ(Values(), before);
     EXPECT_EQ(page->GetChildren().size(), children);
-    Read(2224);
+    Read(ID_FAMILY);
     EXPECT_EQ(page->FAMILY, 5);
 }
 
@@ -434,15 +448,15 @@ struct RangeCase {
 };
 
 const RangeCase Ranges[] = {
-    {2205, &TapvanePage::L, 2, 512, "'Interpolation Factor' must be between 2 and 512"},
-    {2206, &TapvanePage::M, 2, 512, "'Decimation Factor' must be between 2 and 512"},
-    {2210, &TapvanePage::TAPS, 2, 1024, "'Number of Taps' must be between 2 and 1024"},
-    {2211, &TapvanePage::COEF_WIDTH, 2, 18, "'Width' must be between 2 and 18"},
-    {2213, &TapvanePage::COEF_SETS, 1, 16, "'Number of Sets' must be between 1 and 16"},
-    {2215, &TapvanePage::DATA_WIDTH, 2, 18, "'Width' must be between 2 and 18"},
-    {2217, &TapvanePage::ID_WIDTH, 2, 18, "'Width of Id' must be between 2 and 18"},
-    {2224, &TapvanePage::FAMILY, 0, 30, "'Family Integer' must be between 0 and 30"},
-    {2226, &TapvanePage::DIE_SIZE, 0, 200, "'Die Size' must be between 0 and 200"},
+    {ID_L, &TapvanePage::L, 2, 512, "'Interpolation Factor' must be between 2 and 512"},
+    {ID_M, &TapvanePage::M, 2, 512, "'Decimation Factor' must be between 2 and 512"},
+    {ID_TAPS, &TapvanePage::TAPS, 2, 1024, "'Number of Taps' must be between 2 and 1024"},
+    {ID_COEF_WIDTH, &TapvanePage::COEF_WIDTH, 2, 18, "'Width' must be between 2 and 18"},
+    {ID_COEF_SETS, &TapvanePage::COEF_SETS, 1, 16, "'Number of Sets' must be between 1 and 16"},
+    {ID_DATA_WIDTH, &TapvanePage::DATA_WIDTH, 2, 18, "'Width' must be between 2 and 18"},
+    {ID_ID_WIDTH, &TapvanePage::ID_WIDTH, 2, 18, "'Width of Id' must be between 2 and 18"},
+    {ID_FAMILY, &TapvanePage::FAMILY, 0, 30, "'Family Integer' must be between 0 and 30"},
+    {ID_DIE_SIZE, &TapvanePage::DIE_SIZE, 0, 200, "'Die Size' must be between 0 and 200"},
 };
 
 TEST_F(FilterPageWindow, RangeChecksMarkValuesOutsideTheirBounds)
@@ -483,15 +497,15 @@ TEST_F(FilterPageWindow, ChoiceIndexOutsideItsListShowsNoSelection)
     page->CFG_ARCH = 7;
     page->URAM_MAXDEPTH = 20;
     Rebuild(2);
-    EXPECT_EQ(Control<wxChoice>(2201)->GetSelection(), wxNOT_FOUND);
-    EXPECT_EQ(Control<wxChoice>(2219)->GetSelection(), wxNOT_FOUND);
+    EXPECT_EQ(Control<wxChoice>(ID_CFG_ARCH)->GetSelection(), wxNOT_FOUND);
+    EXPECT_EQ(Control<wxChoice>(ID_URAM_MAXDEPTH)->GetSelection(), wxNOT_FOUND);
     page->SYSTOLIC = -3;
     Rebuild(5);
-    EXPECT_EQ(Control<wxChoice>(2202)->GetSelection(), wxNOT_FOUND);
+    EXPECT_EQ(Control<wxChoice>(ID_SYSTOLIC)->GetSelection(), wxNOT_FOUND);
     page->COEF_SYMM = 3;
     RebuildAllPages();
-    EXPECT_EQ(Control<wxChoice>(2209)->GetSelection(), wxNOT_FOUND);
-    EXPECT_EQ(Control<wxChoice>(2201)->GetSelection(), wxNOT_FOUND);
+    EXPECT_EQ(Control<wxChoice>(ID_COEF_SYMM)->GetSelection(), wxNOT_FOUND);
+    EXPECT_EQ(Control<wxChoice>(ID_CFG_ARCH)->GetSelection(), wxNOT_FOUND);
     EXPECT_EQ(page->CFG_ARCH, 7);
     EXPECT_EQ(page->URAM_MAXDEPTH, 20);
     EXPECT_EQ(page->SYSTOLIC, -3);
@@ -505,13 +519,13 @@ TEST_F(FilterPageWindow, ControlWhoseOptionWasSetLaterIsReadButNotWritten)
     page->DIE_SIZE = 42;
     page->TAPS = 20;
     RebuildAllPages();
-    EXPECT_EQ(Control<wxTextCtrl>(2226)->GetValue(), "0");
-    EXPECT_EQ(Control<wxTextCtrl>(2210)->GetValue(), "20");
+    EXPECT_EQ(Control<wxTextCtrl>(ID_DIE_SIZE)->GetValue(), "0");
+    EXPECT_EQ(Control<wxTextCtrl>(ID_TAPS)->GetValue(), "20");
     ControlEventsEnabled = true;
-    Control<wxTextCtrl>(2226)->SetValue("17");
+    Control<wxTextCtrl>(ID_DIE_SIZE)->SetValue("17");
     EXPECT_EQ(page->DIE_SIZE, 17);
     Rebuild(0);
-    EXPECT_EQ(Control<wxTextCtrl>(2226), nullptr);
+    EXPECT_EQ(Control<wxTextCtrl>(ID_DIE_SIZE), nullptr);
     EXPECT_EQ(page->DIE_SIZE, 17);
 }
 
@@ -534,10 +548,10 @@ TEST_F(FilterPageWindow, WritePassStaysOnThePageAfterARebuildOutgrewIt)
         ControlBuilder b(notebook, BuilderWrite);
         page->CreateControls(b);
     }
-    auto* other = dynamic_cast<wxTextCtrl*>(later->FindWindow(2224));
+    auto* other = dynamic_cast<wxTextCtrl*>(later->FindWindow(ID_FAMILY));
     ASSERT_NE(other, nullptr);
     EXPECT_EQ(other->GetValue(), "5");
-    EXPECT_EQ(Control<wxTextCtrl>(2210)->GetValue(), "33");
+    EXPECT_EQ(Control<wxTextCtrl>(ID_TAPS)->GetValue(), "33");
 
     // Each page's own pass finds its own items.
     later->SummaryText = "written";
@@ -565,8 +579,8 @@ TEST_F(FilterPageWindow, ProgramShowsTheFilterPageFirst)
     EXPECT_EQ(main->Notebook->GetPageText(2), "CLI");
     EXPECT_EQ(TheFilterPage->LayoutVariant, 0);
     EXPECT_EQ(TheFilterPage->GetId(), FilterPageFirstAutoId);
-    EXPECT_NE(TheFilterPage->FindWindow(2222), nullptr);
-    EXPECT_EQ(TheFilterPage->FindWindow(2203), nullptr);
+    EXPECT_NE(TheFilterPage->FindWindow(ID_TESTBENCH), nullptr);
+    EXPECT_EQ(TheFilterPage->FindWindow(ID_SAMPLE_RATE), nullptr);
     ASSERT_GE(PageCount(), 3);
     EXPECT_EQ(PageAt(0), TheFilterPage);
     EXPECT_EQ(PageAt(1), &CommandLine::Get());

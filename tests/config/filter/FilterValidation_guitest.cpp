@@ -10,6 +10,7 @@
 #include "config/run/Generator.h"
 #include "config/run/ScriptInterpreter.h"
 #include "framework/CommandLine.h"
+#include "framework/ControlBuilder.h"
 #include "framework/ExtMessageBox.h"
 #include "framework/PageRegistry.h"
 #include "framework/ShuttleStrings.h"
@@ -73,7 +74,7 @@ protected:
 
     ValidationMark* MarkOf(int id) const
     {
-        return dynamic_cast<ValidationMark*>(page->FindWindow(id + 999));
+        return dynamic_cast<ValidationMark*>(page->FindWindow(id + ControlBuilder::MarkIdOffset));
     }
     // What the mark beside the control shows; "absent" when it has none.
     std::string Shown(int id) const
@@ -108,15 +109,15 @@ TEST_F(FilterPageTest, FoldedWithinCapacityAndFrequencyRatio)
     page->CLOCK_RATE = 120000000;
     page->TAPS = 16;
     ValidateFilterPage();
-    for (int id : {2203, 2204, 2210})
+    for (int id : {ID_SAMPLE_RATE, ID_CLOCK_RATE, ID_TAPS})
         EXPECT_EQ(Shown(id), "") << id;
 
     page->CLOCK_RATE = 5000000;
     ValidateFilterPage();
-    for (int id : {2203, 2204})
+    for (int id : {ID_SAMPLE_RATE, ID_CLOCK_RATE})
         EXPECT_EQ(Shown(id),
                   "Folded filter type requires clock freqeuncy at least double sample frequency");
-    EXPECT_EQ(Shown(2210), "");
+    EXPECT_EQ(Shown(ID_TAPS), "");
 }
 
 TEST_F(FilterPageTest, EnumeratedCapacityOnAnUnnamedDevice)
@@ -127,19 +128,20 @@ TEST_F(FilterPageTest, EnumeratedCapacityOnAnUnnamedDevice)
     page->TAPS = 73;
     SetCoefficients(73);
     ValidateFilterPage();
-    for (int id : {2210, 2226, 2209})
+    for (int id : {ID_TAPS, ID_DIE_SIZE, ID_COEF_SYMM})
         EXPECT_EQ(Shown(id), "Number of taps exceeds 72 in not-symmetric mode on This Device") << id;
     EXPECT_EQ(ValidationErrorCount, 3);
 
     page->TAPS = 145;
     ValidateFilterPage();
-    EXPECT_EQ(Shown(2210), "Number of taps exceeds 144 on This Device");
-    EXPECT_EQ(Shown(2226), "Number of taps exceeds 144 on This Device");
-    EXPECT_EQ(Shown(2209), "Number of taps exceeds 72 in not-symmetric mode on This Device");
+    EXPECT_EQ(Shown(ID_TAPS), "Number of taps exceeds 144 on This Device");
+    EXPECT_EQ(Shown(ID_DIE_SIZE), "Number of taps exceeds 144 on This Device");
+    EXPECT_EQ(Shown(ID_COEF_SYMM),
+              "Number of taps exceeds 72 in not-symmetric mode on This Device");
 
     page->TAPS = 1500;  // the range check comes before the enumerated limit
     ValidateFilterPage();
-    EXPECT_EQ(Shown(2210), "'Number of Taps' must be between 2 and 1024");
+    EXPECT_EQ(Shown(ID_TAPS), "'Number of Taps' must be between 2 and 1024");
 }
 
 TEST_F(FilterPageTest, EnumeratedUnsignedAntiSymmetric)
@@ -150,8 +152,8 @@ TEST_F(FilterPageTest, EnumeratedUnsignedAntiSymmetric)
     page->COEF_SYMM = 2;
     ValidateFilterPage();
     const std::string message = "Unsigned coefficients aren\xe2\x80\x99t compatible with Anti-symmetric filter";
-    EXPECT_EQ(Shown(2212), message);
-    EXPECT_EQ(Shown(2209), message);
+    EXPECT_EQ(Shown(ID_COEF_UNSIGN), message);
+    EXPECT_EQ(Shown(ID_COEF_SYMM), message);
 }
 
 TEST_F(FilterPageTest, DecimatedOnA64BlockDevice)
@@ -162,25 +164,25 @@ TEST_F(FilterPageTest, DecimatedOnA64BlockDevice)
     page->M = 2;
     page->TAPS = 200;
     Select(4);
-    EXPECT_EQ(Shown(2210), "Number of taps exceeds 126 (63 x 2) on BRX2000D");
-    EXPECT_EQ(Shown(2206), "Number of taps exceeds 126 (63 x 2) on BRX2000D");
+    EXPECT_EQ(Shown(ID_TAPS), "Number of taps exceeds 126 (63 x 2) on BRX2000D");
+    EXPECT_EQ(Shown(ID_M), "Number of taps exceeds 126 (63 x 2) on BRX2000D");
     EXPECT_FALSE(page->COEF_RAM);
     EXPECT_FALSE(page->DATA_RAM);
-    for (int id : {2214, 2220}) {
+    for (int id : {ID_COEF_RAM, ID_DATA_RAM}) {
         auto* box = dynamic_cast<wxCheckBox*>(page->FindWindow(id));
         ASSERT_NE(box, nullptr) << id;
         EXPECT_FALSE(box->GetValue()) << id;
         EXPECT_FALSE(box->IsEnabled()) << id;
     }
-    EXPECT_EQ(Shown(2226), "absent");  // Die given: no "Die Size :"
-    EXPECT_EQ(Shown(2224), "absent");  // FamilyInteger given
+    EXPECT_EQ(Shown(ID_DIE_SIZE), "absent");  // Die given: no "Die Size :"
+    EXPECT_EQ(Shown(ID_FAMILY), "absent");    // FamilyInteger given
 
     page->M = 4;
     page->TAPS = 200;
     ValidateFilterPage();
-    EXPECT_EQ(Shown(2210), "");
-    EXPECT_TRUE(Enabled(2214));
-    EXPECT_TRUE(Enabled(2220));
+    EXPECT_EQ(Shown(ID_TAPS), "");
+    EXPECT_TRUE(Enabled(ID_COEF_RAM));
+    EXPECT_TRUE(Enabled(ID_DATA_RAM));
 }
 
 TEST_F(FilterPageTest, InterpolatedWithoutFactorSkipsTheDivisionCheck)
@@ -190,16 +192,16 @@ TEST_F(FilterPageTest, InterpolatedWithoutFactorSkipsTheDivisionCheck)
     page->TAPS = 16;
     page->DATA_RAM = true;
     Select(3);
-    EXPECT_EQ(Shown(2205), "'Interpolation Factor' must be between 2 and 512");
-    EXPECT_EQ(Shown(2210), "Number of taps exceeds 0 (72 x 0) on This Device");
+    EXPECT_EQ(Shown(ID_L), "'Interpolation Factor' must be between 2 and 512");
+    EXPECT_EQ(Shown(ID_TAPS), "Number of taps exceeds 0 (72 x 0) on This Device");
     EXPECT_FALSE(page->DATA_RAM);
-    EXPECT_FALSE(Enabled(2214));
+    EXPECT_FALSE(Enabled(ID_COEF_RAM));
 
     page->L = 3;
     page->TAPS = 16;
     ValidateFilterPage();
-    EXPECT_EQ(Shown(2205), "Interpolation Factor must divide Number of Taps");
-    EXPECT_TRUE(Enabled(2214));
+    EXPECT_EQ(Shown(ID_L), "Interpolation Factor must divide Number of Taps");
+    EXPECT_TRUE(Enabled(ID_COEF_RAM));
 }
 
 TEST_F(FilterPageTest, NoFilterTypeMarksTheChoiceOnly)
@@ -208,8 +210,8 @@ TEST_F(FilterPageTest, NoFilterTypeMarksTheChoiceOnly)
     page->CLOCK_RATE = 1;  // its control is not on layout 0
     SetCoefficients(16);
     Select(0);
-    EXPECT_EQ(Shown(2201), "You must select a filter type");
-    EXPECT_EQ(Shown(2204), "absent");
+    EXPECT_EQ(Shown(ID_CFG_ARCH), "You must select a filter type");
+    EXPECT_EQ(Shown(ID_CLOCK_RATE), "absent");
     EXPECT_EQ(ValidationErrorCount, 1);
 }
 
@@ -220,7 +222,7 @@ TEST_F(FilterPageTest, CapacityProductIsExactIn64Bits)
     page->SAMPLE_RATE = 3000000;
     page->CLOCK_RATE = 120000000;
     Select(2);
-    EXPECT_EQ(Shown(2210), "Number of taps exceeds -85899345920 (-2147483648 x 40) on QLZ7");
+    EXPECT_EQ(Shown(ID_TAPS), "Number of taps exceeds -85899345920 (-2147483648 x 40) on QLZ7");
 }
 
 TEST_F(FilterPageTest, EnablingFollowsTypeSymmetryAndSampleId)
@@ -236,9 +238,9 @@ TEST_F(FilterPageTest, EnablingFollowsTypeSymmetryAndSampleId)
         page->COEF_SYMM = c.symmetry;
         page->SAMPLEID = c.sampleId;
         ValidateFilterPage();
-        EXPECT_EQ(Enabled(2213), c.coefType == 0);
-        EXPECT_EQ(Enabled(2202), c.symmetry == 0);
-        EXPECT_EQ(Enabled(2217), c.sampleId);
+        EXPECT_EQ(Enabled(ID_COEF_SETS), c.coefType == 0);
+        EXPECT_EQ(Enabled(ID_SYSTOLIC), c.symmetry == 0);
+        EXPECT_EQ(Enabled(ID_ID_WIDTH), c.sampleId);
     }
 }
 
@@ -254,17 +256,17 @@ TEST_F(FilterPageTest, ValidationThatRebuildsCountsAsOneThatDoesNot)
     EXPECT_EQ(ValidationPass, 2);
     ValidateFilterPage();
     EXPECT_EQ(ValidationErrorCount, afterRebuild);
-    EXPECT_EQ(afterRebuild, 6);  // 2210 three times, 2226 twice, 2209 once
+    EXPECT_EQ(afterRebuild, 6);  // ID_TAPS three times, ID_DIE_SIZE twice, ID_COEF_SYMM once
 }
 
 TEST_F(FilterPageTest, ChoosingAnotherFilterTypeRebuildsAfterTheHandler)
 {
     Open({"Tapvane"}, true);
     Select(1);
-    auto* choice = dynamic_cast<wxChoice*>(page->FindWindow(2201));
+    auto* choice = dynamic_cast<wxChoice*>(page->FindWindow(ID_CFG_ARCH));
     ASSERT_NE(choice, nullptr);
     choice->SetSelection(2);
-    wxCommandEvent event(wxEVT_CHOICE, 2201);
+    wxCommandEvent event(wxEVT_CHOICE, ID_CFG_ARCH);
     event.SetEventObject(choice);
     event.SetInt(2);
     choice->GetEventHandler()->ProcessEvent(event);
@@ -272,13 +274,13 @@ TEST_F(FilterPageTest, ChoosingAnotherFilterTypeRebuildsAfterTheHandler)
     // handler is over.
     EXPECT_EQ(page->CFG_ARCH, 2);
     EXPECT_EQ(page->LayoutVariant, 1);
-    EXPECT_EQ(page->FindWindow(2201), choice);
+    EXPECT_EQ(page->FindWindow(ID_CFG_ARCH), choice);
     choice->SetName("before the rebuild");
     wxTheApp->ProcessPendingEvents();
-    ASSERT_NE(page->FindWindow(2201), nullptr);
-    EXPECT_EQ(page->FindWindow(2201)->GetName(), "choice");
+    ASSERT_NE(page->FindWindow(ID_CFG_ARCH), nullptr);
+    EXPECT_EQ(page->FindWindow(ID_CFG_ARCH)->GetName(), "choice");
     EXPECT_EQ(page->LayoutVariant, 2);
-    EXPECT_NE(page->FindWindow(2203), nullptr);
+    EXPECT_NE(page->FindWindow(ID_SAMPLE_RATE), nullptr);
     EXPECT_TRUE(ControlEventsEnabled);
 }
 
@@ -287,14 +289,14 @@ TEST_F(FilterPageTest, ChangeGuiRebuildsTheSameTypeAndMovesTheWidthByOne)
     Open({"Tapvane"}, true);
     Select(1);
     // Marked, since a new control may take the old one's address.
-    page->FindWindow(2201)->SetName("before the rebuild");
+    page->FindWindow(ID_CFG_ARCH)->SetName("before the rebuild");
     const wxMenuItem* item = frame->TestMenu->FindItem(frame->TestMenu->FindItem("Do: Change GUI"));
     ASSERT_NE(item, nullptr);
-    EXPECT_EQ(item->GetId(), 1234);
+    EXPECT_EQ(item->GetId(), TheFrame::FirstCommandId);
     wxCommandEvent command(wxEVT_MENU, item->GetId());
     frame->GetEventHandler()->ProcessEvent(command);
-    ASSERT_NE(page->FindWindow(2201), nullptr);
-    EXPECT_EQ(page->FindWindow(2201)->GetName(), "choice");
+    ASSERT_NE(page->FindWindow(ID_CFG_ARCH), nullptr);
+    EXPECT_EQ(page->FindWindow(ID_CFG_ARCH)->GetName(), "choice");
     EXPECT_EQ(page->LayoutVariant, 1);
     // Fitted, then one pixel wider than the fitted width.
     const int moved = frame->GetSize().x;
@@ -313,7 +315,7 @@ TEST_F(FilterPageTest, OkClosesAndHandsOnOnlyWhenEveryCheckPasses)
     SetMessageBoxHandler([&](const wxString&, const wxString& caption, int) {
         EXPECT_EQ(caption, "Validation");
         boxes.push_back(frame->Notebook->GetSelection());
-        return 5101;
+        return wxID_CANCEL;
     });
     OnOkAccepted = [] { ++accepted; };
     Open();
@@ -370,7 +372,7 @@ TEST_F(FilterPageTest, ToGuiLoadsEveryPageWithoutReadingControlsBack)
     EXPECT_TRUE(page->VALID_O);
     EXPECT_EQ(page->CLOCK_RATE, 120000000);
     EXPECT_EQ(page->LayoutVariant, 2);  // validated: the layout follows at once
-    EXPECT_EQ(dynamic_cast<wxTextCtrl*>(page->FindWindow(2210))->GetValue(), "32");
+    EXPECT_EQ(dynamic_cast<wxTextCtrl*>(page->FindWindow(ID_TAPS))->GetValue(), "32");
     EXPECT_EQ(TheCoefficientPage->Editor->Text, "0");
     EXPECT_EQ(TheCoefficientPage->RADIX, 10);
     EXPECT_TRUE(ControlEventsEnabled);
@@ -424,21 +426,21 @@ TEST_F(FilterPageTest, GeneratorRunStaysOutOfHostedMode)
 TEST_F(FilterPageTest, GeneratorRunFollowsTheFilterTypeWithoutRedrawing)
 {
     Open({"Tapvane", "-GeneratorPhase", "Generator"});
-    wxWindow* kept = page->FindWindow(2201);
+    wxWindow* kept = page->FindWindow(ID_CFG_ARCH);
     ASSERT_NE(kept, nullptr);
     page->CFG_ARCH = 2;
     page->TAPS = 2;
     ValidateFilterPage();
     EXPECT_EQ(page->LayoutVariant, 2);
-    EXPECT_EQ(page->FindWindow(2201), kept);
-    EXPECT_EQ(page->FindWindow(2203), nullptr);  // the folded layout's own control
-    EXPECT_EQ(Shown(2210), "'Number of Taps' must be greater than 3");
+    EXPECT_EQ(page->FindWindow(ID_CFG_ARCH), kept);
+    EXPECT_EQ(page->FindWindow(ID_SAMPLE_RATE), nullptr);  // the folded layout's own control
+    EXPECT_EQ(Shown(ID_TAPS), "'Number of Taps' must be greater than 3");
 
     frame->Show();
     page->CFG_ARCH = 3;
     ValidateFilterPage();
     EXPECT_EQ(page->LayoutVariant, 3);
-    EXPECT_NE(page->FindWindow(2205), nullptr);
+    EXPECT_NE(page->FindWindow(ID_L), nullptr);
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ protected:
         previousHandler = SetMessageBoxHandler(
             [this](const wxString& text, const wxString& caption, int) {
                 messages.push_back({caption.utf8_string(), text.utf8_string()});
-                return 5100;
+                return wxID_OK;
             });
         page = std::make_unique<TapvanePage>();
     }

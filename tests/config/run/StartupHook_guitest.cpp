@@ -98,9 +98,9 @@ TEST_F(TgiLinkTest, InteractiveStartDrawsTheEnumeratedLayoutWithInitsDieSize)
     EXPECT_EQ(TheFilterPage->CFG_ARCH, FilterEnumerated);
     EXPECT_EQ(TheFilterPage->LayoutVariant, FilterEnumerated);
     // The enumerated layout's own control is drawn, the folded one's is not.
-    wxWindow* enumeratedOnly = TheFilterPage->FindWindow(2209);
+    wxWindow* enumeratedOnly = TheFilterPage->FindWindow(ID_COEF_SYMM);
     EXPECT_TRUE(enumeratedOnly && enumeratedOnly->IsShownOnScreen());
-    EXPECT_EQ(TheFilterPage->FindWindow(2203), nullptr);
+    EXPECT_EQ(TheFilterPage->FindWindow(ID_SAMPLE_RATE), nullptr);
 
     EXPECT_EQ(DieCode, 28);
     EXPECT_EQ(TheFilterPage->DIE_SIZE, 28);
