@@ -32,7 +32,9 @@ namespace {
 // The bound controls of the layout drawn for "None Selected", without the
 // foot's "Family Integer :" and "Die Size :", which are drawn only while
 // their options are empty (option Die also fills option FamilyInteger).
-const std::vector<int> NoneSelectedRows = {2201, 2208, 2210, 2211, 2212, 2213, 2215, 2216, 2222};
+const std::vector<int> NoneSelectedRows = {ID_CFG_ARCH,    ID_COEF_TYPE,  ID_TAPS,
+                                          ID_COEF_WIDTH,  ID_COEF_UNSIGN, ID_COEF_SETS,
+                                          ID_DATA_WIDTH,  ID_DATA_UNSIGN, ID_TESTBENCH};
 
 std::vector<int> With(std::vector<int> rows, std::initializer_list<int> more)
 {
@@ -174,20 +176,21 @@ TEST_F(MainWindowFitTest, HostedStartAgainstAFailingSuiteShowsTheWholeLayout)
     EXPECT_EQ(frame->Notebook->GetPageCount(), 2u);
     EXPECT_EQ(TheFilterPage->CFG_ARCH, FilterNone);
     EXPECT_EQ(TheFilterPage->LayoutVariant, FilterNone);
-    ExpectEverythingVisible(With(NoneSelectedRows, {2224, 2226}));
+    ExpectEverythingVisible(With(NoneSelectedRows, {ID_FAMILY, ID_DIE_SIZE}));
     ExpectGrownToItsContents();
 
     // The user picks the folded filter, whose layout is the tallest.
-    auto* choice = dynamic_cast<wxChoice*>(TheFilterPage->FindWindow(2201));
+    auto* choice = dynamic_cast<wxChoice*>(TheFilterPage->FindWindow(ID_CFG_ARCH));
     ASSERT_NE(choice, nullptr);
     choice->SetSelection(FilterFolded);
-    wxCommandEvent picked(wxEVT_CHOICE, 2201);
+    wxCommandEvent picked(wxEVT_CHOICE, ID_CFG_ARCH);
     picked.SetEventObject(choice);
     picked.SetInt(FilterFolded);
     choice->GetEventHandler()->ProcessEvent(picked);
     Settle();
     ASSERT_EQ(TheFilterPage->LayoutVariant, FilterFolded);
-    ExpectEverythingVisible(With(NoneSelectedRows, {2224, 2203, 2204, 2214, 2217, 2218, 2220}));
+    ExpectEverythingVisible(With(NoneSelectedRows, {ID_FAMILY, ID_SAMPLE_RATE, ID_CLOCK_RATE, ID_COEF_RAM,
+                                                    ID_ID_WIDTH, ID_SAMPLEID, ID_DATA_RAM}));
     // Leave is taken while the suite still answers.
     Close();
 }
