@@ -194,7 +194,7 @@ void FirMarkUp::CheckSetLine()
     thread_local std::string line;
     ToUtf8(Line, 0, line);
     const StrictNumber number = ReadStrictSetLine(line).number;
-    if (number.valid && !number.overflowed) {
+    if (number.valid) {
         if (number.value != NextSetNumber)
             Message = wxString::Format("Expected set %d", NextSetNumber);
         ++NextSetNumber;
