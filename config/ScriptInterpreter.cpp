@@ -11,6 +11,7 @@
 #include "framework/OptionStore.h"
 #include "framework/PageRegistry.h"
 #include "framework/ShuttleStrings.h"
+#include "framework/TextBytes.h"
 
 #include <wx/app.h>
 #include <wx/filedlg.h>
@@ -93,7 +94,8 @@ wxString TrimText(const wxString& text)
 
 void Generator::ExecuteScriptLine(const std::string& line)
 {
-    const wxString text = ToWxString(line);
+    const std::string utf8 = Utf8OrLatin1(line);
+    const wxString text = wxString::FromUTF8(utf8.data(), utf8.size());
     const size_t blank = text.find(' ');
     const wxString rest = blank == wxString::npos ? wxString() : text.substr(blank + 1);
     const size_t equals = rest.find('=');
