@@ -70,6 +70,7 @@ void OptionStore::Clear()
 {
     entries_.clear();
     firstOfKey_.clear();
+    keyLengths_.clear();
 }
 
 const OptionStore::Entry* OptionStore::FindFirst(const std::string& key) const
@@ -82,6 +83,7 @@ void OptionStore::Append(const std::string& key, const std::string& value)
 {
     // A repeated key keeps the position of its first entry.
     firstOfKey_.emplace(key, entries_.size());
+    keyLengths_.insert(key.size());
     entries_.push_back({key, value});
 }
 
@@ -139,7 +141,11 @@ std::string OptionStore::GetDeviceValue(const std::string& key) const
     // the command line) is a prefix of every key; letting it answer would
     // give every device the same stray value.
     std::size_t first = entries_.size();
-    for (std::size_t length = 1; length < key.size(); ++length) {
+    for (const std::size_t length : keyLengths_) {
+        if (length == 0)
+            continue;
+        if (length >= key.size())
+            break;
         const auto found = firstOfKey_.find(key.substr(0, length));
         if (found != firstOfKey_.end() && found->second < first)
             first = found->second;

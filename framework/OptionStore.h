@@ -4,6 +4,7 @@
 // and its tests can read options without a display; the "CLI" page
 // (CommandLine) shows and wraps this store.
 #include <cstddef>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -34,7 +35,7 @@ public:
     void Clear();
 
 private:
-    // Position of the first entry of a key, or none.
+    // The first entry of a key, or null.
     const Entry* FindFirst(const std::string& key) const;
     void Append(const std::string& key, const std::string& value);
 
@@ -42,6 +43,8 @@ private:
     // Every key's first position in entries_: a script may store many
     // thousand device entries, and each would otherwise search all before it.
     std::unordered_map<std::string, std::size_t> firstOfKey_;
+    // The lengths of the stored keys: the only prefix lengths worth asking for.
+    std::set<std::size_t> keyLengths_;
 };
 
 // The process arguments the store parses on its first use (set once by the app).

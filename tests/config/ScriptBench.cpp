@@ -1,7 +1,8 @@
 // Script throughput: script files of many SET lines with distinct names (the
 // script store) and of as many PHY_MAX lines (device entries in the option
 // store), read from disk and run line by line. The time per line should stay
-// the same as the count grows. Prints figures only; never fails on a time.
+// the same as the count grows. Then the device lookups in the largest store.
+// Prints figures only; never fails on a time.
 // "--small" runs small scripts.
 #include <chrono>
 #include <cstdio>
@@ -44,6 +45,31 @@ double TimeScript(const std::string& path, const char* command, int lines, size_
     return elapsed.count();
 }
 
+// Microseconds per device lookup in the store the last PHY_MAX run left:
+// an exact key, a stored prefix of the asked key, and the same-digits step
+// (which searches the entries when the other two miss).
+void TimeDeviceLookups(int lines)
+{
+    const struct {
+        const char* step;
+        std::string key;
+    } lookups[] = {
+        {"exact", "PHY_MAX_NAME_" + std::to_string(lines - 1)},
+        {"prefix", "PHY_MAX_NAME_" + std::to_string(lines - 1) + "D"},
+        {"digits", "PHY_MAX_OTHER_" + std::to_string(lines - 1)},
+    };
+    for (const auto& lookup : lookups) {
+        const int repeats = 200;
+        std::string value;
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < repeats; ++i)
+            value = Options().GetDeviceValue(lookup.key);
+        const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+        std::printf("lookup %-7s among %d entries: %10.2f microseconds (value %s)\n", lookup.step, lines,
+                    1e6 * elapsed.count() / repeats, value.c_str());
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -66,5 +92,6 @@ int main(int argc, char** argv)
             std::printf("%-8s %8d %8zu %10.3f %18.2f\n", command, lines, stored, seconds, 1e6 * seconds / lines);
         }
     }
+    TimeDeviceLookups(counts[2]);
     return 0;
 }
