@@ -66,15 +66,36 @@ bool ProgramNameIs(const std::string& programPath, const std::string& name)
 
 }  // namespace
 
+void OptionStore::Clear()
+{
+    entries_.clear();
+    firstOfKey_.clear();
+    keyLengths_.clear();
+}
+
+const OptionStore::Entry* OptionStore::FindFirst(const std::string& key) const
+{
+    const auto found = firstOfKey_.find(key);
+    return found == firstOfKey_.end() ? nullptr : &entries_[found->second];
+}
+
+void OptionStore::Append(const std::string& key, const std::string& value)
+{
+    // A repeated key keeps the position of its first entry.
+    firstOfKey_.emplace(key, entries_.size());
+    keyLengths_.insert(key.size());
+    entries_.push_back({key, value});
+}
+
 void OptionStore::ParseArguments(const std::vector<std::string>& args)
 {
     std::string program = args.empty() ? std::string() : args[0];
-    entries_.push_back({"Exe", program});
+    Append("Exe", program);
 
     std::string dir = BackslashSeparators(program);
     std::size_t slash = dir.rfind('\\');
     dir = (slash == std::string::npos || slash == 0) ? std::string() : dir.substr(0, slash);
-    entries_.push_back({"ExePath", dir + "\\"});
+    Append("ExePath", dir + "\\");
 
     // A bare argument fills the value of the latest key while that is still
     // empty; the ExePath entry is never empty, so leading bare ones drop out.
@@ -82,7 +103,7 @@ void OptionStore::ParseArguments(const std::vector<std::string>& args)
     for (std::size_t i = 1; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (!arg.empty() && arg[0] == '-') {
-            entries_.push_back({arg.substr(1), std::string()});
+            Append(arg.substr(1), std::string());
             current = entries_.size() - 1;
         } else if (entries_[current].value.empty()) {
             entries_[current].value = arg;
@@ -98,33 +119,39 @@ void OptionStore::ParseArguments(const std::vector<std::string>& args)
 
 std::string OptionStore::GetValue(const std::string& key) const
 {
-    for (const Entry& e : entries_)
-        if (e.key == key)
-            return e.value;
-    return std::string();
+    const Entry* entry = FindFirst(key);
+    return entry ? entry->value : std::string();
 }
 
 void OptionStore::SetValue(const std::string& key, const std::string& value)
 {
-    for (Entry& e : entries_) {
-        if (e.key == key) {
-            e.value = value;
-            return;
-        }
-    }
-    entries_.push_back({key, value});
+    const auto found = firstOfKey_.find(key);
+    if (found != firstOfKey_.end())
+        entries_[found->second].value = value;
+    else
+        Append(key, value);
 }
 
 std::string OptionStore::GetDeviceValue(const std::string& key) const
 {
-    for (const Entry& e : entries_)
-        if (e.key == key)
-            return e.value;
-    // An empty key (a lone "-" on the command line) is a prefix of every key;
-    // letting it answer would give every device the same stray value.
-    for (const Entry& e : entries_)
-        if (!e.key.empty() && StartsWith(key, e.key))
-            return e.value;
+    if (const Entry* entry = FindFirst(key))
+        return entry->value;
+    // The first stored key that is a prefix of the asked one: of the asked
+    // key's own prefixes, the one stored first. An empty key (a lone "-" on
+    // the command line) is a prefix of every key; letting it answer would
+    // give every device the same stray value.
+    std::size_t first = entries_.size();
+    for (const std::size_t length : keyLengths_) {
+        if (length == 0)
+            continue;
+        if (length >= key.size())
+            break;
+        const auto found = firstOfKey_.find(key.substr(0, length));
+        if (found != firstOfKey_.end() && found->second < first)
+            first = found->second;
+    }
+    if (first < entries_.size())
+        return entries_[first].value;
 
     std::size_t underscore = key.rfind('_');
     std::string prefix = "_";

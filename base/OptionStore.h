@@ -3,7 +3,10 @@
 // from the command line on first use. Free of wxWidgets so that the generator
 // and its tests can read options without a display; the "CLI" page
 // (CommandLine) shows and wraps this store.
+#include <cstddef>
+#include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class OptionStore {
@@ -29,10 +32,19 @@ public:
     bool TgiUrl() const;         // url is not empty
 
     const std::vector<Entry>& Entries() const { return entries_; }
-    void Clear() { entries_.clear(); }
+    void Clear();
 
 private:
+    // The first entry of a key, or null.
+    const Entry* FindFirst(const std::string& key) const;
+    void Append(const std::string& key, const std::string& value);
+
     std::vector<Entry> entries_;
+    // Every key's first position in entries_: a script may store many
+    // thousand device entries, and each would otherwise search all before it.
+    std::unordered_map<std::string, std::size_t> firstOfKey_;
+    // The lengths of the stored keys: the only prefix lengths worth asking for.
+    std::set<std::size_t> keyLengths_;
 };
 
 // The process arguments the store parses on its first use (set once by the app).

@@ -6,9 +6,36 @@ ShuttleStrings::ShuttleStrings() = default;
 
 ShuttleStrings::~ShuttleStrings() = default;
 
-int ShuttleStrings::Find(const wxString& name) const
+void ShuttleStrings::IndexNames(bool afresh)
 {
-    return Names.Index(name, true);
+    // Fewer names than indexed: the lists were emptied directly.
+    if (afresh || indexed_ > Names.size()) {
+        firstOfName_.clear();
+        indexed_ = 0;
+    }
+    for (; indexed_ < Names.size(); ++indexed_)
+        firstOfName_.emplace(Names[indexed_], indexed_);  // keeps the first position
+}
+
+int ShuttleStrings::Find(const wxString& name)
+{
+    IndexNames(false);
+    auto found = firstOfName_.find(name);
+    if (found != firstOfName_.end() && Names[found->second] != name) {
+        // Another name where one was indexed: the lists were changed directly.
+        IndexNames(true);
+        found = firstOfName_.find(name);
+    }
+    return found == firstOfName_.end() ? wxNOT_FOUND : static_cast<int>(found->second);
+}
+
+void ShuttleStrings::Clear()
+{
+    Names.Clear();
+    Types.Clear();
+    Values.Clear();
+    firstOfName_.clear();
+    indexed_ = 0;
 }
 
 bool ShuttleStrings::Exchange(const wxString& name)

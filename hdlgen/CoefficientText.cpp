@@ -316,7 +316,10 @@ StrictSetLine ReadStrictSetLine(std::string_view line)
         ++i;
     std::size_t end = 0;
     StrictNumber number = ReadSignedDigits(line, i, 10, end);
-    if (number.valid && OnlyEndingFollows(line, end))
+    // A set number is a signed 32-bit integer: beyond it the writers'
+    // saturated number would stand for another set.
+    if (number.valid && !number.overflowed && OnlyEndingFollows(line, end) &&
+        number.value >= std::numeric_limits<int32_t>::min() && number.value <= std::numeric_limits<int32_t>::max())
         set.number = number;
     return set;
 }

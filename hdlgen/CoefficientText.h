@@ -173,10 +173,11 @@ StrictNumber ReadStrictCoefficient(std::string_view line, int radix);
 struct StrictSetLine {
     bool isSetLine = false;  // the line begins with "coefficient_set_" in its first column
     StrictNumber number;     // the rest of the line read in radix 10, with
-                             // only blanks and tabs as leading white space
+                             // only blanks and tabs as leading white space;
+                             // valid only within the signed 32-bit range
 };
 
-// A set line as the checker reads it. A valid number from 1 up, not
-// overflowed, is the number CoefficientSetNumber gives (saturated there at
-// 2147483647).
+// A set line as the checker reads it. A valid number from 1 up is the number
+// CoefficientSetNumber gives. A number beyond 32 bits is not valid: the
+// writers saturate it (coefficient_set_2147483648 reads as 2147483647 there).
 StrictSetLine ReadStrictSetLine(std::string_view line);

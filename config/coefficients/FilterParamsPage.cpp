@@ -4,6 +4,7 @@
 #include "base/FilePaths.h"
 #include "base/FilterCodes.h"
 #include "base/RadixText.h"
+#include "base/TextBytes.h"
 #include "config/coefficients/FirMarkUp.h"
 #include "config/filter/TapvanePage.h"
 #include "framework/ControlBuilder.h"
@@ -23,6 +24,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <string_view>
 #include <vector>
 
 FilterParamsPage* TheCoefficientPage = nullptr;
@@ -68,6 +70,34 @@ bool ReadFileBytes(const std::string& path, std::vector<char>& bytes)
         return false;
     bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     return !in.bad() && static_cast<std::streamoff>(bytes.size()) <= MaxFileBytes;
+}
+
+// A file's bytes as text. A UTF-16 or UTF-32 byte-order mark names the
+// encoding when the bytes decode in it to Unicode characters only; any other
+// file is UTF-8 when it is strictly valid UTF-8 (its byte-order mark dropped),
+// else Latin-1.
+wxString FileText(const std::vector<char>& bytes)
+{
+    switch (wxConvAuto::DetectBOM(bytes.data(), bytes.size())) {
+    case wxBOM_UTF32BE:
+    case wxBOM_UTF32LE:
+    case wxBOM_UTF16BE:
+    case wxBOM_UTF16LE: {
+        wxConvAuto conversion;
+        size_t length = 0;
+        const wxWCharBuffer wide = conversion.cMB2WC(bytes.data(), bytes.size(), &length);
+        const auto isScalar = [](wchar_t c) { return IsUnicodeScalar(static_cast<char32_t>(c)); };
+        if (wide.data() && std::all_of(wide.data(), wide.data() + length, isScalar))
+            return wxString(wide.data(), length);
+        break;
+    }
+    default:
+        break;
+    }
+    std::string utf8 = Utf8OrLatin1(std::string_view(bytes.data(), bytes.size()));
+    if (utf8.compare(0, 3, "\xEF\xBB\xBF") == 0)
+        utf8.erase(0, 3);
+    return wxString::FromUTF8(utf8.data(), utf8.size());
 }
 
 }  // namespace
@@ -334,9 +364,8 @@ bool FilterParamsPage::LoadCoefficientFile(const std::string& path)
                        wxS("Load Values From..."), wxOK | wxICON_ERROR);
         return false;
     }
-    // Byte-order mark, else UTF-8, else Latin-1; old line ends become line feeds.
-    wxConvAuto conversion(wxFONTENCODING_ISO8859_1);
-    wxString text(bytes.data(), conversion, bytes.size());
+    // Old line ends become line feeds.
+    wxString text = FileText(bytes);
     text.Replace(wxS("\r\n"), wxS("\n"));
     text.Replace(wxS("\r"), wxS("\n"));
     SetText(text);

@@ -50,17 +50,16 @@ void AppendShown(wxString& result, const wxString& line, size_t from, size_t cou
             result[i] = wxS('?');
 }
 
-// The text as UTF-8, built in place for the usual all-ASCII line.
-void ToUtf8(const wxString& text, size_t from, std::string& out)
+// The text as bytes for the number readers, which take ASCII characters
+// only: any other character becomes a byte no reader takes. So no character
+// has to be encoded, nor can fail to be (a code point beyond U+10FFFF has no
+// UTF-8 form).
+void NumberBytes(const wxString& text, size_t from, std::string& out)
 {
     out.clear();
     for (size_t i = from; i < text.length(); ++i) {
-        const wxChar c = text[i];
-        if (c >= 0x80) {
-            out = text.substr(from).utf8_string();
-            return;
-        }
-        out.push_back(static_cast<char>(c));
+        const wxUniChar c = text[i];
+        out.push_back(c.IsAscii() ? static_cast<char>(c.GetValue()) : '\x80');
     }
 }
 
@@ -74,7 +73,7 @@ bool ReadCoefficientValue(const wxString& text, int radix, std::int32_t& value)
 bool ReadCoefficientValue(const wxString& text, size_t from, int radix, std::int32_t& value)
 {
     thread_local std::string line;
-    ToUtf8(text, from, line);
+    NumberBytes(text, from, line);
     const StrictNumber number = ReadStrictCoefficient(line, radix);
     // Only what every array writer reads as this same number: a "-" before a
     // bit pattern would be dropped, digits beyond a writer's limit ignored.
@@ -192,9 +191,9 @@ void FirMarkUp::CheckSetLine()
 {
     ErrorColumn = SetKeyLength;
     thread_local std::string line;
-    ToUtf8(Line, 0, line);
+    NumberBytes(Line, 0, line);
     const StrictNumber number = ReadStrictSetLine(line).number;
-    if (number.valid && !number.overflowed) {
+    if (number.valid) {
         if (number.value != NextSetNumber)
             Message = wxString::Format("Expected set %d", NextSetNumber);
         ++NextSetNumber;

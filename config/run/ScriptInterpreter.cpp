@@ -4,6 +4,7 @@
 
 #include "base/FilePaths.h"
 #include "base/OptionStore.h"
+#include "base/TextBytes.h"
 #include "config/filter/DeviceTable.h"
 #include "config/filter/FilterValidation.h"
 #include "config/run/GenerationDriver.h"
@@ -94,7 +95,8 @@ wxString TrimText(const wxString& text)
 
 void Generator::ExecuteScriptLine(const std::string& line)
 {
-    const wxString text = ToWxString(line);
+    const std::string utf8 = Utf8OrLatin1(line);
+    const wxString text = wxString::FromUTF8(utf8.data(), utf8.size());
     const size_t blank = text.find(' ');
     const wxString rest = blank == wxString::npos ? wxString() : text.substr(blank + 1);
     const size_t equals = rest.find('=');

@@ -21,8 +21,8 @@ extern ScriptGeneration ScriptGenerateVerilog;
 wxString TrimText(const wxString& text);
 
 // Executes a script file (internal or native path), line by line, each line
-// read as UTF-8 or, failing that, as Latin-1; a path that is not a readable
-// file executes nothing. The "CLI" grid is refilled afterwards.
+// read as UTF-8 when it is strictly valid UTF-8, else as Latin-1; a path that
+// is not a readable file executes nothing. The "CLI" grid is refilled afterwards.
 void RunScriptFile(const std::string& path);
 // The device table; mode 1 adds the test lines (the pages loaded, two
 // generations in each language); the "CLI" grid is refilled afterwards.

@@ -99,6 +99,32 @@ TEST(OptionStoreTest, FirstEntryOfAKeyIsReadAndReplaced)
     EXPECT_EQ(e[5].value, "4");
 }
 
+// The keys are found through an index: after Clear, after keys repeated on
+// the command line and among many entries, lookups and replacements still
+// act on the first entry of a key.
+TEST(OptionStoreTest, FirstEntryRuleHoldsAcrossClearAndManyEntries)
+{
+    OptionStore store;
+    store.ParseArguments({"Tapvane", "-x", "1", "-x", "2", "-PHY_MAX_Q150", "7"});
+    for (int i = 0; i < 1000; ++i)
+        store.SetValue("PHY_MAX_D" + std::to_string(i), std::to_string(i));
+    store.SetValue("x", "3");
+    EXPECT_EQ(store.GetValue("x"), "3");
+    EXPECT_EQ(store.Entries()[3].value, "2");
+    EXPECT_EQ(store.GetDeviceValue("PHY_MAX_D999"), "999");
+    EXPECT_EQ(store.GetDeviceValue("PHY_MAX_Z150"), "7") << "same digits: the command-line entry comes first";
+    EXPECT_EQ(store.GetDeviceValue("PHY_MAX_D12X"), "1") << "PHY_MAX_D1, stored before PHY_MAX_D12";
+
+    store.Clear();
+    EXPECT_TRUE(store.Entries().empty());
+    EXPECT_EQ(store.GetValue("x"), "");
+    EXPECT_EQ(store.GetDeviceValue("PHY_MAX_D999"), "");
+    store.SetValue("x", "4");
+    store.SetValue("x", "5");
+    ASSERT_EQ(store.Entries().size(), 1u);
+    EXPECT_EQ(store.GetValue("x"), "5");
+}
+
 struct DeviceCase {
     const char* what;
     Pairs stored;
@@ -123,6 +149,12 @@ INSTANTIATE_TEST_SUITE_P(
                    {{"DIE_SIZE_BRX2000", "1"}, {"DIE_SIZE_BRX2000D", "2"}}, "DIE_SIZE_BRX2000D", "2"},
         DeviceCase{"stored prefix of the asked key",
                    {{"DIE_SIZE_QLA150", "9"}, {"DIE_SIZE_BRX2000", "1"}}, "DIE_SIZE_BRX2000D", "1"},
+        DeviceCase{"the first stored prefix, not the longest",
+                   {{"DIE_SIZE_BRX", "1"}, {"DIE_SIZE_BRX2000", "2"}}, "DIE_SIZE_BRX2000D", "1"},
+        DeviceCase{"the first stored prefix, not the shortest",
+                   {{"DIE_SIZE_BRX2000", "2"}, {"DIE_SIZE_BRX", "1"}}, "DIE_SIZE_BRX2000D", "2"},
+        DeviceCase{"a prefix beats an earlier entry of the same digits",
+                   {{"DIE_SIZE_QLA2000", "9"}, {"DIE_SIZE_BRX2000", "1"}}, "DIE_SIZE_BRX2000D", "1"},
         DeviceCase{"same digits under the same prefix",
                    {{"DIE_SIZE_QLA150", "9"}, {"PHY_MAX_QLA150", "40"}}, "PHY_MAX_ZRK150", "40"},
         DeviceCase{"same digits: the first such entry",

@@ -127,4 +127,65 @@ TEST(ShuttleStrings, ServesSavedValuesBack)
     EXPECT_EQ(depth, 2);
 }
 
+// Lookups go through an index of the names; it must give what a search from
+// the start would: the first entry of a name, whatever was appended or
+// emptied since the last lookup, and in whichever way.
+TEST(ShuttleStrings, LookupsFindTheFirstEntryAfterEveryKindOfChange)
+{
+    ShuttleStrings s;
+    const auto loaded = [&s](const char* name) {
+        s.Loading = true;
+        return s.Exchange(name) ? s.Value : wxString("<none>");
+    };
+    for (int i = 0; i < 1000; ++i)
+        s.SetValue(wxString::Format("N%d", i), wxString::Format("%d", i));
+    s.SetValue("N500", "again");  // replaces, appends nothing
+    ASSERT_EQ(s.Names.size(), 1000u);
+    EXPECT_EQ(loaded("N500"), "again");
+    EXPECT_EQ(loaded("N999"), "999");
+
+    // Appended by saving, and directly, after the last lookup: a second entry
+    // of a name stays behind the first, a new name is found.
+    s.Loading = false;
+    s.Value = "saved";
+    s.Exchange("N0");
+    s.Exchange("Fresh");
+    s.Names.Add("Direct");
+    s.Types.Add("-1");
+    s.Values.Add("added");
+    EXPECT_EQ(loaded("N0"), "0");
+    EXPECT_EQ(loaded("Fresh"), "saved");
+    EXPECT_EQ(loaded("Direct"), "added");
+    s.SetValue("N0", "first");
+    EXPECT_EQ(s.Values[0], "first");
+    EXPECT_EQ(s.Values[1000], "saved");
+
+    // Emptied: nothing is found, and names come back in their new places.
+    s.Clear();
+    EXPECT_TRUE(s.Names.empty() && s.Types.empty() && s.Values.empty());
+    EXPECT_EQ(loaded("N0"), "<none>");
+    s.SetValue("N1", "one");
+    s.SetValue("N0", "zero");
+    EXPECT_EQ(loaded("N0"), "zero");
+    EXPECT_EQ(s.Names.Index("N0"), 1);
+
+    // Emptied directly and refilled with fewer names.
+    s.Names.Clear();
+    s.Types.Clear();
+    s.Values.Clear();
+    s.SetValue("N0", "new");
+    EXPECT_EQ(s.Names.size(), 1u);
+    EXPECT_EQ(loaded("N1"), "<none>");
+    EXPECT_EQ(loaded("N0"), "new");
+
+    // A copy finds its own entries.
+    ShuttleStrings copy = s;
+    copy.SetValue("N0", "copy");
+    copy.SetValue("N2", "two");
+    EXPECT_EQ(copy.Names.size(), 2u);
+    EXPECT_EQ(copy.Values[0], "copy");
+    EXPECT_EQ(loaded("N0"), "new");
+    EXPECT_EQ(loaded("N2"), "<none>");
+}
+
 }  // namespace

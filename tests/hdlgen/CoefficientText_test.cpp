@@ -105,6 +105,14 @@ TEST(CoefficientTextStrict, SetLinesBeginTheLine)
         {"coefficient_set_\r5", true, false, 0, -1},  // only blanks and tabs lead the number
         {"Coefficient_set_1", false, false, 0, -1},
         {" coefficient_set_1", false, false, 0, 1},
+        // The 32-bit bounds: beyond them the writers saturate, so the strict
+        // reading refuses what would stand for another number.
+        {"coefficient_set_2147483647", true, true, 2147483647, 2147483647},
+        {"coefficient_set_-2147483648", true, true, -2147483648LL, INT32_MIN},
+        {"coefficient_set_2147483648", true, false, 0, 2147483647},
+        {"coefficient_set_4294967297", true, false, 0, 2147483647},  // 2^32 + 1, not 1
+        {"coefficient_set_-2147483649", true, false, 0, INT32_MIN},
+        {"coefficient_set_99999999999999999999", true, false, 0, 2147483647},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);

@@ -168,6 +168,7 @@ TEST(CoefficientText, SetNumbers)
         {"coefficient_set_00", 0},  {"coefficient_set_", -1},    {"coefficient_set_a", -1},
         {"coefficient_set_ 3", 3},  {"  xcoefficient_set_4", 4}, {"coefficient_set_-2", -2},
         {"coefficient_set_99999999999", INT_MAX}, {"coefficient_set_1\r", 1}, {"5", -1}, {"", -1},
+        {"coefficient_set_2147483648", INT_MAX}, {"coefficient_set_-2147483649", INT_MIN},
     };
     for (const auto& c : cases)
         EXPECT_EQ(CoefficientSetNumber(c.line), c.number) << c.line;

@@ -31,6 +31,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -340,6 +341,62 @@ TEST_F(CoefficientPageTest, LoadsFilesAsText)
         EXPECT_EQ(Mark()->GetShownMessage(), ClickMessage) << c.name;
     }
     EXPECT_EQ(TheFirMarkUp.GetLineMessage(1), "Expected a base 10 number or 'coefficient_set_'");
+}
+
+// A file is UTF-8 only when it is strictly valid UTF-8, else Latin-1; a
+// UTF-16 or UTF-32 byte-order mark counts only when the file decodes to
+// Unicode characters. The generator then reads the very text the editor shows.
+TEST_F(CoefficientPageTest, FilesThatAreNotStrictUtf8AreReadAsLatin1)
+{
+    struct {
+        const char* name;
+        std::string bytes;
+        std::string text;  // UTF-8
+    } const cases[] = {
+        {"beyond.txt", "coefficient_set_1\nA\xF4\x90\x80\x80" "B\n",
+         "coefficient_set_1\nA\xC3\xB4\xC2\x90\xC2\x80\xC2\x80" "B\n"},
+        {"surrogate.txt", "coefficient_set_1\n\xED\xA0\x80\n", "coefficient_set_1\n\xC3\xAD\xC2\xA0\xC2\x80\n"},
+        {"overlong2.txt", "coefficient_set_1\n\xC0\xAF\n", "coefficient_set_1\n\xC3\x80\xC2\xAF\n"},
+        {"overlong3.txt", "coefficient_set_1\n1\xE0\x80\xAF\n", "coefficient_set_1\n1\xC3\xA0\xC2\x80\xC2\xAF\n"},
+        {"utf8bom.txt", "\xEF\xBB\xBF" "coefficient_set_1\n\xC3\xA9\n", "coefficient_set_1\n\xC3\xA9\n"},
+        {"utf32big.txt", std::string("\xFF\xFE\0\0" "7\0\0\0" "\n\0\0\0" "\0\0\x11\0", 16),
+         std::string("\xC3\xBF\xC3\xBE\0\0" "7\0\0\0" "\n\0\0\0" "\0\0\x11\0", 18)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = WriteFile(c.name, c.bytes);
+        ASSERT_TRUE(page_->LoadCoefficientFile(path));
+        EXPECT_EQ(Text().utf8_string(), c.text);
+        EXPECT_FALSE(TheFirMarkUp.AllValid);
+        EXPECT_EQ(TheFirMarkUp.GetLineMessage(1), "Expected a base 10 number or 'coefficient_set_'");
+        std::string generatorText;
+        ResetCoefficientReader();
+        std::string_view line;
+        while (NextCoefficientLine(line))
+            generatorText.append(line).append("\n");
+        std::string shown;
+        for (const wxString& piece : wxSplit(Text(), '\n', 0))
+            if (!piece.empty())
+                shown += piece.utf8_string() + "\n";
+        EXPECT_EQ(generatorText, shown);
+    }
+}
+
+// Text that reaches the editor by another way than a file may still hold a
+// code point that has no UTF-8 form: the checker marks its line faulty and
+// raises no library assertion (which fails the test).
+TEST_F(CoefficientPageTest, CheckerTakesCharactersWithoutUtf8Form)
+{
+    wxString text = "coefficient_set_1\n1";
+    text += wxUniChar(0x110000);
+    text += "\n2\ncoefficient_set_";
+    text += wxUniChar(0x110000);
+    text += "\n";
+    TheFirMarkUp.MarkUpText(0, text);
+    TheFirMarkUp.MarkUpText(1, text);
+    EXPECT_EQ(TheFirMarkUp.GetLineMessage(1), "Expected a base 10 number or 'coefficient_set_'");
+    EXPECT_EQ(TheFirMarkUp.GetLineMessage(2), "");
+    EXPECT_EQ(TheFirMarkUp.GetLineMessage(3), "Bad number for coefficient set");
 }
 
 TEST_F(CoefficientPageTest, UnreadableFileKeepsTheText)

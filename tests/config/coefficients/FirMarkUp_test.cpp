@@ -130,6 +130,10 @@ const LineCase lineCases[] = {
     {false, 12, 10, "coefficient_set_2\n0\ncoefficient_set_2\n0\n", 0, "Expected set 1", 16},
     {false, 12, 10, "coefficient_set_\n", 0, BadSet, 16},
     {false, 12, 10, "coefficient_set_x\n", 0, BadSet, 16},
+    // A set number beyond 32 bits, even one whose low bits read 1.
+    {false, 12, 10, "coefficient_set_2147483648\n0\n", 0, BadSet, 16},
+    {false, 12, 10, "coefficient_set_4294967297\n0\n", 0, BadSet, 16},
+    {false, 12, 10, "coefficient_set_-2147483649\n0\n", 0, BadSet, 16},
     {false, 12, 10, "coefficient_set_1;\n0\n", 0, "", 0},
     {false, 12, 10, "coefficient_set_ 1\n0\n", 0, "", 0},
     // Lines before the first set line would land in a set of their own.
@@ -173,6 +177,9 @@ TEST_F(FirMarkUpTest, SetLinesCountFromTheExpectedNumber)
     // A bad set number is not counted.
     Check("coefficient_set_1\n0\ncoefficient_set_x\n0\n");
     EXPECT_EQ(TheFirMarkUp.NextSetNumber, 2);
+    Check("coefficient_set_2147483648\n0\n");
+    EXPECT_EQ(TheFirMarkUp.NextSetNumber, 1) << "no set provided";
+    EXPECT_FALSE(TheFirMarkUp.AllValid);
 }
 
 TEST_F(FirMarkUpTest, ShorterLastSetFailsAtTheEnd)

@@ -131,9 +131,7 @@ TEST_F(TgiTestClientTest, AStandAloneRoadReadsBackWhatThePagesSentButNoFamily)
 
     filter->params[0].second = "7";
     sent.Loading = false;
-    sent.Names.Clear();
-    sent.Types.Clear();
-    sent.Values.Clear();
+    sent.Clear();
     for (int i = 0; i < PageCount(); ++i)
         PageAt(i)->TransferParams(sent);
     sent.Loading = true;

@@ -199,6 +199,35 @@ TEST_F(ScriptTest, FileExecutesExactlyItsNonEmptyLines)
                                         "C=Gr\xc3\xbc\xc3\x9f" "e", "D=\xc3\xa4", "E=5"}));
 }
 
+// A line is UTF-8 only when it is strictly valid UTF-8, else Latin-1 (every
+// byte one character): no name loses its characters, and an overlong form
+// does not become the character it hides.
+TEST_F(ScriptTest, LinesThatAreNotStrictUtf8AreReadAsLatin1)
+{
+    const struct {
+        const char* what;
+        std::string bytes;  // in the device name, between A and B
+        std::string key;    // the key it is stored under, UTF-8
+    } cases[] = {
+        {"beyond U+10FFFF", "\xF4\x90\x80\x80", "DIE_SIZE_A\xC3\xB4\xC2\x90\xC2\x80\xC2\x80" "B"},
+        {"a surrogate", "\xED\xA0\x80", "DIE_SIZE_A\xC3\xAD\xC2\xA0\xC2\x80" "B"},
+        {"overlong in two bytes", "\xC0\xAF", "DIE_SIZE_A\xC3\x80\xC2\xAF" "B"},
+        {"overlong \"/\" in three bytes", "\xE0\x80\xAF", "DIE_SIZE_A\xC3\xA0\xC2\x80\xC2\xAF" "B"},
+        {"valid UTF-8 stays", "\xC3\xBC", "DIE_SIZE_A\xC3\xBC" "B"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Reset({"Tapvane"});
+        ScriptShuttle.Clear();
+        WriteScript("s.txt", "DIE_SIZE A" + c.bytes + "B = 5\nSET N" + c.bytes + " = v" + c.bytes + "\n");
+        RunScriptFile(dir.Path() + "/s.txt");
+        EXPECT_EQ(Options().GetValue(c.key), "5");
+        EXPECT_EQ(Options().GetValue("DIE_SIZE_"), "");
+        const std::string text = c.key.substr(10, c.key.size() - 11);  // between A and B
+        EXPECT_EQ(ScriptEntries(), (std::vector<std::string>{"N" + text + "=v" + text}));
+    }
+}
+
 TEST_F(ScriptTest, FileInInternalPathFormIsFound)
 {
     WriteScript("init.txt", "SET A = 1\n");
