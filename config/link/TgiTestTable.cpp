@@ -47,14 +47,16 @@ void SnapshotPageParameters()
 
 void ReplaceTgiTestTable(const ShuttleStrings& store)
 {
-    // Copied first: the table may be this very store.
+    // Copied first: the table may be this very store. Emptied with Clear, so
+    // that its index of names starts afresh.
     const wxArrayString names = store.Names;
     const wxArrayString values = store.Values;
-    TgiTestTable.Names = names;
-    TgiTestTable.Values = values;
-    TgiTestTable.Types.Clear();
-    for (size_t i = 0; i < names.size(); ++i)
+    TgiTestTable.Clear();
+    for (size_t i = 0; i < names.size(); ++i) {
+        TgiTestTable.Names.Add(names[i]);
         TgiTestTable.Types.Add(wxString::Format("Id%i", static_cast<int>(i)));
+        TgiTestTable.Values.Add(values[i]);
+    }
 }
 
 void DumpTgiTestTable()
@@ -70,9 +72,7 @@ void TgiTestModuleHook(MainWindow* frame, int phase)
 
 void ResetTgiTestTable()
 {
-    TgiTestTable.Names.Clear();
-    TgiTestTable.Types.Clear();
-    TgiTestTable.Values.Clear();
+    TgiTestTable.Clear();
     TgiTestIds = {nullptr, 0};
     testIdTexts.reset();
 }
