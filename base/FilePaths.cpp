@@ -2,6 +2,8 @@
 // internal ("\"-separated) path to the native form.
 #include "base/FilePaths.h"
 
+#include "base/PlainText.h"
+
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
@@ -82,14 +84,6 @@ std::string SlashSeparators(std::string path)
     for (char& c : path)
         if (c == '\\')
             c = '/';
-    return path;
-}
-
-std::string BackslashSeparators(std::string path)
-{
-    for (char& c : path)
-        if (c == '/')
-            c = '\\';
     return path;
 }
 

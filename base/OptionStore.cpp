@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "base/FilterCodes.h"
+#include "base/PlainText.h"
 
 namespace {
 
@@ -23,11 +24,6 @@ OptionStoreCreatedHook& CreatedHook()
     return hook;
 }
 
-bool StartsWith(const std::string& text, const std::string& prefix)
-{
-    return text.compare(0, prefix.size(), prefix) == 0;
-}
-
 std::string DigitsOf(const std::string& text)
 {
     std::string digits;
@@ -43,14 +39,6 @@ std::string UpperAscii(std::string text)
         if (c >= 'a' && c <= 'z')
             c = static_cast<char>(c - 'a' + 'A');
     return text;
-}
-
-std::string BackslashSeparators(std::string path)
-{
-    for (char& c : path)
-        if (c == '/')
-            c = '\\';
-    return path;
 }
 
 // The program's file name, compared without regard to letter case; a name

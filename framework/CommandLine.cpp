@@ -5,6 +5,7 @@
 #include "framework/ControlBuilder.h"
 #include "framework/MainWindow.h"
 #include "framework/PageRegistry.h"
+#include "framework/WxText.h"
 
 #include <wx/app.h>
 #include <wx/grid.h>
@@ -14,12 +15,6 @@ namespace {
 
 const int kGridId = 2201;
 const int kValueColumnWidth = 150;
-
-std::string ToUtf8(const wxString& text)
-{
-    const wxScopedCharBuffer buffer = text.utf8_str();
-    return std::string(buffer.data(), buffer.length());
-}
 
 }  // namespace
 
@@ -146,12 +141,3 @@ void LogCommandLine()
         wxLogTrace("tapvane", "Arg[%i]: %s", i, wxTheApp->argv[i]);
 }
 
-wxString ToWxString(const std::string& text)
-{
-    const wxString utf8 = wxString::FromUTF8(text.data(), text.size());
-    // Not UTF-8 (a script file in a legacy encoding): the library would give
-    // the empty text; read the bytes as Latin-1 so the value stays visible.
-    if (utf8.empty() && !text.empty())
-        return wxString(text.data(), wxConvISO8859_1, text.size());
-    return utf8;
-}

@@ -43,5 +43,3 @@ private:
 // The "Log: Command Line" command: the arguments to the trace output.
 void LogCommandLine();
 
-// A standard (UTF-8) string as the GUI library's string.
-wxString ToWxString(const std::string& text);

@@ -5,8 +5,8 @@
 #include "config/coefficients/FilterParamsPage.h"
 #include "config/filter/DeviceTable.h"
 #include "config/filter/FilterValidation.h"
-#include "framework/CommandLine.h"
 #include "framework/ValidationMark.h"
+#include "framework/WxText.h"
 
 #include <cstdint>
 #include <string>

@@ -2,7 +2,7 @@
 #include "config/link/ShuttleTgi.h"
 
 #include "config/link/TgiLink.h"
-#include "framework/CommandLine.h"
+#include "framework/WxText.h"
 #include "tgi/Tgiclient.h"
 
 #include <wx/log.h>

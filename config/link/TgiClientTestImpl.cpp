@@ -3,8 +3,8 @@
 #include "config/link/TgiClientTestImpl.h"
 
 #include "config/link/TgiTestTable.h"
-#include "framework/CommandLine.h"
 #include "framework/ShuttleStrings.h"
+#include "framework/WxText.h"
 
 namespace {
 

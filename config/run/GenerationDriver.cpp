@@ -3,6 +3,7 @@
 
 #include "base/FilePaths.h"
 #include "base/OptionStore.h"
+#include "base/PlainText.h"
 #include "config/link/ShuttleTgi.h"
 #include "config/link/TgiLink.h"
 #include "config/run/Generator.h"
@@ -57,8 +58,6 @@ bool EndsWith(const std::string& text, const std::string& end)
 {
     return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
-
-bool StartsWith(const std::string& text, const std::string& start) { return text.compare(0, start.size(), start) == 0; }
 
 // The folder of a request path: everything before its last backslash; empty
 // when there is none or it is the first character.

@@ -13,6 +13,7 @@
 #include "framework/CommandLine.h"
 #include "framework/PageRegistry.h"
 #include "framework/ShuttleStrings.h"
+#include "framework/WxText.h"
 
 #include <wx/app.h>
 #include <wx/filedlg.h>
@@ -27,12 +28,6 @@ ScriptGeneration ScriptGenerateVhdl = GenerateVhdl;
 ScriptGeneration ScriptGenerateVerilog = GenerateVerilog;
 
 namespace {
-
-std::string ToUtf8(const wxString& text)
-{
-    const wxScopedCharBuffer buffer = text.utf8_str();
-    return std::string(buffer.data(), buffer.length());
-}
 
 bool IsWhiteSpace(wxUniChar c)
 {

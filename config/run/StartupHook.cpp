@@ -8,9 +8,9 @@
 #include "config/run/ParameterExchange.h"
 #include "config/run/ScriptInterpreter.h"
 #include "framework/BasePage.h"
-#include "framework/CommandLine.h"
 #include "framework/MainWindow.h"
 #include "framework/PageRegistry.h"
+#include "framework/WxText.h"
 
 #include <wx/app.h>
 

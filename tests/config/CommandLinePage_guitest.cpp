@@ -3,6 +3,7 @@
 #include "base/OptionStore.h"
 #include "framework/CommandLine.h"
 #include "framework/ControlBuilder.h"
+#include "framework/WxText.h"
 #include "support/ProcessState.h"
 #include "widgets/ExtNotebook.h"
 
@@ -88,6 +89,15 @@ TEST(ToWxStringTest, KeepsEveryCharacter)
     const wxString latin = ToWxString("Gr\xfc\xdf" "e");
     EXPECT_EQ(latin.length(), 5u);
     EXPECT_EQ(latin[2], wxUniChar(0xFC));
+    // Sequences the library would take as UTF-8 but cannot write again (beyond
+    // U+10FFFF, a surrogate, an overlong form) are read as Latin-1 as well,
+    // and the text comes back whole.
+    for (const std::string bytes : {"A\xF4\x90\x80\x80" "B", "A\xED\xA0\x80" "B", "A\xC0\xAF" "B"}) {
+        const wxString text = ToWxString(bytes);
+        EXPECT_EQ(text.length(), bytes.size()) << bytes;
+        EXPECT_EQ(text[1].GetValue(), static_cast<unsigned char>(bytes[1])) << bytes;
+        EXPECT_EQ(ToUtf8(text).size(), bytes.size() + (bytes.size() - 2)) << bytes;
+    }
 }
 
 }  // namespace
