@@ -3,7 +3,6 @@
 
 #include "base/FilePaths.h"
 #include "base/FilterCodes.h"
-#include "base/PlainText.h"
 #include "base/RadixText.h"
 #include "base/TextBytes.h"
 #include "config/coefficients/FirMarkUp.h"

@@ -1,7 +1,6 @@
 // The coefficient checker.
 #include "config/coefficients/FirMarkUp.h"
 
-#include "base/PlainText.h"
 #include "config/coefficients/FilterParamsPage.h"
 #include "config/filter/TapvanePage.h"
 #include "hdlgen/CoefficientText.h"
