@@ -141,7 +141,7 @@ TEST_F(OutputFileTableTest, ReopenedEntryStartsFresh)
     EXPECT_EQ(TheOutputFileTable.entries[0].flag, 0);
 }
 
-TEST_F(OutputFileTableTest, UncreatableFileIsSkippedQuietly)
+TEST_F(OutputFileTableTest, UncreatableFileIsSkippedAndTheNextWritten)
 {
     // A directory stands where the file should go.
     std::filesystem::create_directories(DiskPath("busy"));
