@@ -1,6 +1,9 @@
 #include "tgi/XmlChars.h"
 
+#include "base/TextBytes.h"
+
 #include <cstddef>
+#include <string_view>
 
 namespace {
 
@@ -17,35 +20,9 @@ bool IsXmlChar(unsigned long code)
 // (n > 0 bytes left), or 0 when the bytes there are no such character.
 std::size_t XmlCharLength(const unsigned char* s, std::size_t n)
 {
-    const unsigned c = s[0];
-    if (c < 0x80)
-        return IsXmlChar(c) ? 1 : 0;
-    std::size_t length;
-    unsigned long code;
-    unsigned long smallest;
-    if (c >= 0xC2 && c <= 0xDF) {
-        length = 2;
-        code = c & 0x1F;
-        smallest = 0x80;
-    } else if (c >= 0xE0 && c <= 0xEF) {
-        length = 3;
-        code = c & 0x0F;
-        smallest = 0x800;
-    } else if (c >= 0xF0 && c <= 0xF4) {
-        length = 4;
-        code = c & 0x07;
-        smallest = 0x10000;
-    } else {
-        return 0;
-    }
-    if (n < length)
-        return 0;
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((s[i] & 0xC0) != 0x80)
-            return 0;
-        code = code << 6 | (s[i] & 0x3F);
-    }
-    return code >= smallest && IsXmlChar(code) ? length : 0;
+    char32_t code = 0;
+    const std::size_t length = StrictUtf8Length(std::string_view(reinterpret_cast<const char*>(s), n), code);
+    return length != 0 && IsXmlChar(code) ? length : 0;
 }
 
 }  // namespace
