@@ -4,6 +4,7 @@
 #include "base/FilePaths.h"
 #include "base/OptionStore.h"
 #include "base/PlainText.h"
+#include "base/TextBytes.h"
 #include "config/link/ShuttleTgi.h"
 #include "config/link/TgiLink.h"
 #include "config/run/Generator.h"
@@ -22,6 +23,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <string_view>
 
 namespace {
 
@@ -83,10 +85,9 @@ std::string CharacterAt(const std::string& text, std::size_t at)
         std::snprintf(shown, sizeof shown, "\"%c\"", lead);
         return shown;
     }
-    const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-    const wxString decoded = wxString::FromUTF8(text.data() + at, std::min(length, text.size() - at));
-    if (decoded.length() == 1)
-        std::snprintf(shown, sizeof shown, "U+%04X", static_cast<unsigned>(decoded[0].GetValue()));
+    char32_t code = 0;
+    if (StrictUtf8Length(std::string_view(text).substr(at), code) != 0)
+        std::snprintf(shown, sizeof shown, "U+%04X", static_cast<unsigned>(code));
     else
         std::snprintf(shown, sizeof shown, "byte 0x%02X", lead);
     return shown;
