@@ -79,14 +79,6 @@ std::string ExpandEnvironment(const std::string& path)
     return out;
 }
 
-std::string SlashSeparators(std::string path)
-{
-    for (char& c : path)
-        if (c == '\\')
-            c = '/';
-    return path;
-}
-
 bool IsDirectory(const std::string& native)
 {
     struct stat st;

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "base/OptionStore.h"
+#include "base/PlainText.h"
 #include "hdlgen/CoefficientReader.h"
 #include "hdlgen/GeneratedTextFile.h"
 
@@ -103,19 +104,4 @@ void WriteOutputFileEntry(int index)
     OutputFileEntry& entry = TheOutputFileTable.entries[index];
     entry.text = ReplaceAll(entry.text, "VZR_UNIQUE_", Options().GetValue("UniqueName"));
     WriteGeneratedTextFile(Options().GetValue("WorkDirectory") + entry.path, entry.text);
-}
-
-std::string ReplaceAll(const std::string& text, const std::string& from, const std::string& to)
-{
-    if (from.empty())
-        return text;
-    std::string result;
-    result.reserve(text.size());
-    std::size_t pos = 0;
-    for (std::size_t hit; (hit = text.find(from, pos)) != std::string::npos; pos = hit + from.size()) {
-        result.append(text, pos, hit - pos);
-        result += to;
-    }
-    result.append(text, pos, std::string::npos);
-    return result;
 }

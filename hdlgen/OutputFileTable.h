@@ -64,6 +64,3 @@ int CloseOutputFile(OutputFileHandle handle);
 // the table itself) and writes it at option WorkDirectory + its path (plain
 // concatenation). An index outside the entries in use does nothing.
 void WriteOutputFileEntry(int index);
-
-// Every occurrence of `from` in `text` replaced by `to`, in one pass.
-std::string ReplaceAll(const std::string& text, const std::string& from, const std::string& to);

@@ -56,11 +56,6 @@ const FileSetRow FileSets[] = {
     {OutputOther, "Other", "OTHER_FILESET"},
 };
 
-bool EndsWith(const std::string& text, const std::string& end)
-{
-    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
-
 // The folder of a request path: everything before its last backslash; empty
 // when there is none or it is the first character.
 std::string RequestFolder(const std::string& path)

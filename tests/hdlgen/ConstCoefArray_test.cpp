@@ -5,6 +5,7 @@
 
 #include "GeneratorTestSupport.h"
 #include "hdlgen/ConstCoefArray.h"
+#include "base/PlainText.h"
 
 namespace {
 
