@@ -229,6 +229,11 @@ bool IsValidatorMode()
     return Options().ValidatorMode();
 }
 
+bool IsUnattendedRun()
+{
+    return IsGeneratorMode() || IsValidatorMode();
+}
+
 bool IsVhdl()
 {
     return Options().Vhdl();

@@ -66,5 +66,7 @@ void ResetOptions();
 
 bool IsGeneratorMode();
 bool IsValidatorMode();
+// A generator or validator run: nobody is there to answer a box.
+bool IsUnattendedRun();
 bool IsVhdl();
 bool HasTgiUrl();

@@ -20,7 +20,7 @@ struct ButtonRow {
     int bits;
     int id;
     const char* label;
-    bool takesFocus;
+    bool takesFocus;  // unless MessageBoxNoDefault moves the focus to "No"
 };
 constexpr ButtonRow Buttons[] = {
     {MessageBoxOk, wxID_OK, "OK", true},
@@ -132,7 +132,10 @@ void ExtMessageBox::LayoutMessage(const wxString& text, int style)
         if (!(style & row.bits))
             continue;
         wxButton* button = builder.SetNextId(row.id).AddButton(row.label, CentredRow);
-        if (button && row.takesFocus)
+        if (!button)
+            continue;
+        const bool noDefault = (style & MessageBoxNoDefault) != 0;
+        if (row.id == wxID_NO ? noDefault : row.takesFocus && !(noDefault && row.id == wxID_YES))
             button->SetFocus();
     }
     builder.EndSizer();
@@ -207,7 +210,7 @@ void ExtMessageBox::OnClose(wxCloseEvent& event)
 int DefaultMessageBoxResult(int style)
 {
     if (style & (MessageBoxYes | MessageBoxNo))
-        return wxID_YES;
+        return style & MessageBoxNoDefault ? wxID_NO : wxID_YES;
     if (style & MessageBoxOk)
         return wxID_OK;
     return wxID_CANCEL;
@@ -232,7 +235,7 @@ bool HaveGui()
 int Present(const wxString& text, const wxString& caption, int style,
             const std::function<int()>& showDialog)
 {
-    if (IsGeneratorMode() || IsValidatorMode() || (!Handler() && !HaveGui())) {
+    if (IsUnattendedRun() || (!Handler() && !HaveGui())) {
         const wxString line = caption + ": " + text + "\n";
         std::fputs(line.utf8_str().data(), stderr);
         return DefaultMessageBoxResult(style);
@@ -257,4 +260,16 @@ int ShowValidationWarning()
         box.LayoutValidationWarning();
         return box.ShowModal();
     });
+}
+
+void ShowWarningWhenAttended(const wxString& text, const wxString& caption)
+{
+    if (!IsUnattendedRun() && (Handler() || HaveGui()))
+        ShowMessageBox(text, caption, MessageBoxOk | MessageBoxWarning);
+}
+
+void SayProblem(const wxString& text, const wxString& caption)
+{
+    std::fputs((text + "\n").utf8_str().data(), stderr);
+    ShowWarningWhenAttended(text, caption);
 }

@@ -22,6 +22,7 @@ enum MessageBoxStyle : int {
     MessageBoxOk = wxOK,
     MessageBoxNo = wxNO,
     MessageBoxCancel = wxCANCEL,
+    MessageBoxNoDefault = wxNO_DEFAULT,  // "No", not "Yes", is focused and answers Enter
     MessageBoxWarning = wxICON_WARNING,
     MessageBoxError = wxICON_ERROR,
     MessageBoxQuestion = wxICON_QUESTION,
@@ -32,6 +33,7 @@ enum MessageBoxStyle : int {
 static_assert(MessageBoxYes == 0x2 && MessageBoxOk == 0x4 && MessageBoxNo == 0x8 &&
                   MessageBoxCancel == 0x10,
               "message box button bits");
+static_assert(MessageBoxNoDefault == 0x80, "the bit that makes No the default");
 static_assert(MessageBoxWarning == 0x100 && MessageBoxError == 0x200 &&
                   MessageBoxQuestion == 0x400 && MessageBoxInformation == 0x800,
               "message box icon bits");
@@ -50,7 +52,8 @@ public:
     ExtMessageBox(const wxString& text, const wxString& caption, long windowStyle,
                   wxWindow* parent = nullptr, int x = -1, int y = -1);
 
-    // Icon, text and buttons after the style bits (Yes or No gives both).
+    // Icon, text and buttons after the style bits (Yes or No gives both;
+    // Yes is focused unless MessageBoxNoDefault asks for No).
     void LayoutMessage(const wxString& text, int style);
     // The fixed warning shown when OK is pressed while checks fail; its one
     // "OK" button answers the Cancel id.
@@ -80,6 +83,13 @@ int ShowMessageBox(const wxString& text, const wxString& caption, int style,
 // the warning's text, its caption and the style MessageBoxCancel).
 int ShowValidationWarning();
 
+// The warning box (OK, warning icon) in an attended run; nothing in a
+// generator or validator run, or where no box can be shown.
+void ShowWarningWhenAttended(const wxString& text, const wxString& caption);
+// A problem a person must hear of: the text on standard error, and the
+// warning box too in an attended run.
+void SayProblem(const wxString& text, const wxString& caption);
+
 // How ShowMessageBox and ShowValidationWarning present a box in an attended run. Tests install their
 // own; an empty handler restores the real dialog. Returns the previous one.
 using MessageBoxHandler =
@@ -87,5 +97,6 @@ using MessageBoxHandler =
 MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler handler);
 
 // The id a box of this style answers without a user: its focused button
-// (Yes over OK), else Cancel, else the close box's Cancel id.
+// (Yes over OK, No with MessageBoxNoDefault), else Cancel, else the close
+// box's Cancel id.
 int DefaultMessageBoxResult(int style);

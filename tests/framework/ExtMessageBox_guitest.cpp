@@ -116,6 +116,7 @@ TEST_F(ExtMessageBoxGui, ButtonsIconAndFocusFollowStyle)
         {0x2 | 0x4 | 0x10 | 0x20000000 | 0x40000000,
          {wxID_OK, MessageBoxHelpId, wxID_YES, wxID_NO, wxID_CANCEL, MessageBoxKeepGoingId},
          nullptr, wxID_YES},
+        {0x2 | 0x8 | 0x80 | 0x400, {wxID_YES, wxID_NO}, &QuestionIconBitmap, wxID_NO},
         {0, {}, nullptr, 0},
     };
     const int allIds[] = {wxID_OK, wxID_YES, wxID_NO, wxID_CANCEL, MessageBoxHelpId,
@@ -197,6 +198,8 @@ TEST_F(ExtMessageBoxGui, KeysButtonsAndCloseBoxAnswer)
         {"Esc with Cancel and No", 0x10 | 0x8 | 0x4, {Press(WXK_ESCAPE)}, wxID_CANCEL},
         {"Esc with Yes/No", 0x2 | 0x8, {Press(WXK_ESCAPE)}, wxID_NO},
         {"Enter on Yes", 0x2 | 0x8 | 0x4, {Press(WXK_RETURN)}, wxID_YES},
+        {"Enter on No when No is the default", 0x2 | 0x8 | 0x80, {Press(WXK_RETURN)}, wxID_NO},
+        {"Yes button when No is the default", 0x2 | 0x8 | 0x80, {Click(wxID_YES)}, wxID_YES},
         {"Cancel button", 0x14, {Click(wxID_CANCEL)}, wxID_CANCEL},
         {"Keep Going", 0x40000000, {Click(MessageBoxKeepGoingId)}, MessageBoxKeepGoingId},
         {"Help", 0x20000004, {Click(MessageBoxHelpId)}, MessageBoxHelpId},
