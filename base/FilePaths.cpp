@@ -2,6 +2,7 @@
 // internal ("\"-separated) path to the native form.
 #include "base/FilePaths.h"
 
+#include "base/OutputReport.h"
 #include "base/PlainText.h"
 
 #include <sys/stat.h>
@@ -9,6 +10,7 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <cerrno>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -90,6 +92,19 @@ bool IsDriveName(const std::string& text)
     return text.size() == 2 && std::isalpha(static_cast<unsigned char>(text[0])) && text[1] == ':';
 }
 
+// Makes one level; true when it stands afterwards. A level that cannot be
+// made is reported with the reason of its failure.
+bool MakeLevel(const std::string& native)
+{
+    if (::mkdir(native.c_str(), 0777) == 0)
+        return true;
+    const int error = errno;
+    if (IsDirectory(native))
+        return true;  // made meanwhile by someone else
+    ReportUncreatedFolder(native, error);
+    return false;
+}
+
 // Creates a native directory after its missing parents, outermost first.
 // Drive names ("C:") are never created; relative parents of any length are.
 // It stops at the first level that cannot be made: nothing below it can be,
@@ -105,11 +120,11 @@ void MakeNativeDirectories(std::string native)
         const std::string parent = native.substr(0, slash);
         if (parent.empty() || parent.back() == '/' || IsDriveName(parent) || IsDirectory(parent))
             continue;
-        if (::mkdir(parent.c_str(), 0777) != 0 && !IsDirectory(parent))
+        if (!MakeLevel(parent))
             return;
     }
     if (!IsDriveName(native))
-        ::mkdir(native.c_str(), 0777);
+        MakeLevel(native);
 }
 
 // Drops "." components and repeated separators; ".." stays, as following it

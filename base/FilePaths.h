@@ -16,12 +16,15 @@ const std::string& BasePath();
 void SourceFilePath(std::string& result, const std::string& name);
 
 // Expands environment references (%VAR%, ${VAR}, $VAR; unset ones stay as
-// written), creates the path's directory with its missing parents, and returns
+// written), creates the path's directory with its missing parents (as
+// MakeDirectories, failures reported), and returns
 // the expanded path in native form: open that text as it is.
 std::string NormaliseFilePath(std::string path);
 
 // Creates a directory with its missing parents (internal form, environment
-// references expanded). Failures are silent: opening a file there fails later.
+// references expanded). The first level that cannot be made is reported with
+// its reason (base/OutputReport), so that the outputs it leaves unwritten can
+// name it; nothing below it is tried.
 void MakeDirectories(const std::string& directory);
 
 // Internal path to native form: environment references expanded, "\" to "/".

@@ -1,6 +1,8 @@
 // Whole-file writing: complete or not at all, never blocking on a pipe.
 #include "base/FileWriter.h"
 
+#include "base/OutputReport.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -76,6 +78,7 @@ std::string FileWriteOutcome::Reason() const
     case FileWriteResult::NotAFile:
         return "Not a regular file";
     case FileWriteResult::CannotCreate:
+        return "Not a file name: it ends with \"/\"";
     case FileWriteResult::CannotWrite:
         break;
     }
@@ -90,6 +93,10 @@ FileWriteOutcome WriteWholeFile(const std::string& nativePath, std::string_view 
     // opening a device may act on it: only regular files are opened at all.
     if (const FileWriteOutcome refused = CheckTarget(nativePath); refused != FileWriteResult::Written)
         return refused;
+    // Nothing stands there: a name ending in "/" asks for a directory, which
+    // no file write can create (the system would call it "Is a directory").
+    if (nativePath.back() == '/')
+        return {FileWriteResult::CannotCreate, 0};
     // Non-blocking, in case something else took the path's place meanwhile;
     // the descriptor is checked again below before anything is written.
     const int fd = open(nativePath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC | O_NOCTTY,
@@ -126,7 +133,11 @@ bool WriteOutputOrReport(const std::string& nativePath, std::string_view text)
     const FileWriteOutcome outcome = WriteWholeFile(nativePath, text);
     if (outcome == FileWriteResult::Written)
         return true;
-    const std::string line = "Could not write \"" + nativePath + "\": " + outcome.Reason() + "\n";
-    std::fputs(line.c_str(), stderr);
+    // Below a folder that could not be made, that folder is the true reason;
+    // it was said already, with its own.
+    const std::string folder = UncreatedFolderOf(nativePath);
+    const std::string reason =
+        folder.empty() ? outcome.Reason() : "the folder \"" + folder + "\" could not be created";
+    ReportOutputProblem("Could not write \"" + nativePath + "\": " + reason);
     return false;
 }

@@ -10,7 +10,7 @@ enum class FileWriteResult {
                    // directory, a device) stands at the path: left untouched
     CannotCreate,  // the file could not be opened or created (no such
                    // directory, a path below a regular file, no rights, a
-                   // name too long); nothing changed
+                   // name too long, a name ending in "/"); nothing changed
     CannotWrite,   // writing or closing failed (disk full, file-size limit):
                    // the partial file was removed, or emptied where it could
                    // not be removed (a file reached through a link)
@@ -19,8 +19,9 @@ enum class FileWriteResult {
 // What became of one write, and why it failed.
 struct FileWriteOutcome {
     FileWriteResult result = FileWriteResult::Written;
-    // errno of the call that failed; 0 when written, or when something
-    // other than a regular file or directory was refused before any call.
+    // errno of the call that failed; 0 when written, when something other
+    // than a regular file or directory was refused before any call, or when
+    // a name ending in "/" was refused.
     int error = 0;
 
     // The system's text for error; for a refused non-file, what stands there.
@@ -42,6 +43,8 @@ inline bool operator!=(const FileWriteOutcome& outcome, FileWriteResult result)
 FileWriteOutcome WriteWholeFile(const std::string& nativePath, std::string_view text);
 
 // WriteWholeFile for an output a person expects to find: when it is not
-// written, one line on standard error names the native path and the reason.
-// True when written.
+// written, one line on standard error names the native path and the reason
+// (the folder that could not be created, when one holds the path), and the
+// line is kept for the generation's report (base/OutputReport). True when
+// written.
 bool WriteOutputOrReport(const std::string& nativePath, std::string_view text);

@@ -1,6 +1,7 @@
 #include "hdlgen/CoefficientReader.h"
 
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -25,9 +26,9 @@ const std::string& DefaultCoefficientText()
     return text;
 }
 
-void SetCoefficientTextSource(CoefficientTextSource source)
+CoefficientTextSource SetCoefficientTextSource(CoefficientTextSource source)
 {
-    textSource = source ? source : DefaultSource;
+    return std::exchange(textSource, source ? source : DefaultSource);
 }
 
 void ResetCoefficientReader()

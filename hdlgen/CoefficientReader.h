@@ -8,9 +8,9 @@
 
 // Supplies the editor text; the coefficient page installs its own. A null
 // source restores the default, the page's initial text
-// ("coefficient_set_1" and nine lines "0").
+// ("coefficient_set_1" and nine lines "0"). Returns the source it replaced.
 using CoefficientTextSource = std::string (*)();
-void SetCoefficientTextSource(CoefficientTextSource source);
+CoefficientTextSource SetCoefficientTextSource(CoefficientTextSource source);
 
 // The initial coefficient text of the page.
 const std::string& DefaultCoefficientText();

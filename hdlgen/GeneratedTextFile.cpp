@@ -2,14 +2,11 @@
 
 #include "base/FilePaths.h"
 #include "base/FileWriter.h"
-#include "hdlgen/GeneratorMessage.h"
 
 bool WriteGeneratedTextFile(const std::string& path, const std::string& text)
 {
-    NormaliseFilePath(path);  // creates the directory with its missing parents
-    const std::string native = NativePath(path);
-    if (WriteOutputOrReport(native, text))
-        return true;
-    GeneratorMessage("Cannot create file %s\n", native.c_str());
-    return false;
+    // Creates the directory with its missing parents; a level that cannot be
+    // made is reported, and names the reason of the write below.
+    const std::string native = NormaliseFilePath(path);
+    return WriteOutputOrReport(native, text);
 }

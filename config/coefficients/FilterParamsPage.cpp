@@ -13,6 +13,7 @@
 #include "framework/PageRegistry.h"
 #include "framework/Shuttle.h"
 #include "framework/ValidationMark.h"
+#include "framework/WxText.h"
 #include "hdlgen/CoefficientReader.h"
 #include "widgets/ExtEditCtrl.h"
 
@@ -346,12 +347,12 @@ void FilterParamsPage::ZeroCoefficients(wxCommandEvent&)
 void FilterParamsPage::OnLoad(wxCommandEvent&)
 {
     wxFileDialog dialog(nullptr, wxS("Load Values From..."), wxString(),
-                        wxString::FromUTF8(NativePath(CoefficientFilePath)),
+                        ToWxString(NativePath(CoefficientFilePath)),
                         // Letter case counts here: the bundled files end in ".Txt".
                         wxS("*.txt;*.Txt;*.TXT"), wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     if (dialog.ShowModal() != wxID_OK)
         return;
-    CoefficientFilePath = dialog.GetPath().utf8_string();
+    CoefficientFilePath = ToUtf8(dialog.GetPath());
     LoadCoefficientFile(CoefficientFilePath);
 }
 
@@ -360,7 +361,7 @@ bool FilterParamsPage::LoadCoefficientFile(const std::string& path)
     std::vector<char> bytes;
     if (!ReadFileBytes(path, bytes)) {
         // The text stays: an unreadable file must not cost the user's work.
-        ShowMessageBox(wxString::Format("Could not read \"%s\"", wxString::FromUTF8(NativePath(path))),
+        ShowMessageBox(wxString::Format("Could not read \"%s\"", ToWxString(NativePath(path))),
                        wxS("Load Values From..."), wxOK | wxICON_ERROR);
         return false;
     }
@@ -388,6 +389,24 @@ void FilterParamsPage::TransferParams(Shuttle& shuttle)
     SyncRadixChoice();
 }
 
+namespace {
+
+// What the page asks for: "1 set with N coefficients" or "S sets each with N coefficients".
+wxString ExpectedCountsText(int sets, int taps)
+{
+    return sets == 1 ? wxString::Format("1 set with %i coefficients", taps)
+                     : wxString::Format("%i sets each with %i coefficients", sets, taps);
+}
+
+// What the text holds, as the summary's mark says it.
+wxString ProvidedCountsText(int sets, int count)
+{
+    return sets == 1 ? wxString::Format("You've provided 1 set with %i coefficients", count)
+                     : wxString::Format("You've provided %i sets with %i coefficients", sets, count);
+}
+
+}  // namespace
+
 bool FilterParamsPage::Validate()
 {
     const FirMarkUp& m = TheFirMarkUp;
@@ -406,28 +425,46 @@ bool FilterParamsPage::Validate()
         ComputeExpectedCounts();
         if (Editor)
             Editor->TextChanged();
-        wxString message;
-        if (!m.AllValid)
-            message = wxS("Click on the warning icon(s) on the right to see errors.");
-        else if (sets == 1)
-            message = wxString::Format("You've provided 1 set with %i coefficients", count);
-        else
-            message = wxString::Format("You've provided %i sets with %i coefficients", sets, count);
+        const wxString message = m.AllValid ? ProvidedCountsText(sets, count)
+                                            : wxS("Click on the warning icon(s) on the right to see errors.");
         const bool match = ExpectedSets == sets && ExpectedTaps == count;
         SetValidationMark(m.AllValid && match, ID_SUMMARY, message);
-        if (!match || m.AllValid)
-            summary = ExpectedSets == 1
-                          ? wxString::Format("1 set with %i coefficients", ExpectedTaps)
-                          : wxString::Format("%i sets each with %i coefficients", ExpectedSets,
-                                             ExpectedTaps);
-        else
-            summary = wxS("Errors in the coefficients");
+        summary = !match || m.AllValid ? ExpectedCountsText(ExpectedSets, ExpectedTaps)
+                                       : wxS("Errors in the coefficients");
         if (!match)
             summary = wxS("Requires ") + summary;
     }
     if (SummaryText && SummaryText->GetLabel() != summary)
         SummaryText->SetLabel(summary);
     return true;
+}
+
+wxString FilterParamsPage::CheckFindings()
+{
+    if (IsValid())
+        return wxString();
+    const FirMarkUp& m = TheFirMarkUp;
+    wxString findings;
+    int marked = 0;
+    for (size_t line = 0; line < m.Messages.size(); ++line) {
+        if (m.Messages[line].empty())
+            continue;
+        // The first message as the editor's line message shows it.
+        if (++marked == 1)
+            findings = wxString::Format("\"Line %i: %s\"", static_cast<int>(line), m.Messages[line]);
+    }
+    if (marked > 0)
+        findings = marked == 1 ? wxS("1 line marked, ") + findings
+                               : wxString::Format("%i lines marked, the first ", marked) + findings;
+    const int sets = m.NextSetNumber - 1;
+    if (ExpectedSets != sets || ExpectedTaps != m.FirstSetCount) {
+        if (!findings.empty())
+            findings += wxS("; ");
+        findings += wxS("\"Requires ") + ExpectedCountsText(ExpectedSets, ExpectedTaps) + wxS("\"");
+        if (m.AllValid)
+            findings += wxS(", \"") + ProvidedCountsText(sets, m.FirstSetCount) + wxS("\"");
+    }
+    return findings;
 }
 
 bool FilterParamsPage::IsReloadable() const { return TheFilterPage && TheFilterPage->COEF_TYPE == 1; }

@@ -52,6 +52,11 @@ public:
     bool LoadCoefficientFile(const std::string& path);
     // Checks pass and, unless the coefficients are reloadable, every line too.
     bool IsValid();
+    // What IsValid finds wrong, in one line: how many lines are marked and
+    // the first message as the editor shows it ("Line N: ..."), and the
+    // summary when the counts differ from the filter page's; empty when the
+    // text passes.
+    wxString CheckFindings();
     bool IsReloadable() const;
     // The checker's range for the filter page's width and signedness.
     void SetCoefficientRange(int radix);

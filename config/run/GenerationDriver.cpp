@@ -3,13 +3,16 @@
 
 #include "base/FilePaths.h"
 #include "base/OptionStore.h"
+#include "base/OutputReport.h"
 #include "base/PlainText.h"
 #include "base/TextBytes.h"
+#include "config/coefficients/FilterParamsPage.h"
 #include "config/link/ShuttleTgi.h"
 #include "config/link/TgiLink.h"
 #include "config/run/Generator.h"
 #include "config/run/ParameterExchange.h"
 #include "framework/ExtMessageBox.h"
+#include "framework/WxText.h"
 #include "hdlgen/GenerateCore.h"
 #include "hdlgen/OutputFileTable.h"
 #include "ipxact/SpiritComponent.h"
@@ -40,8 +43,9 @@ const char LogicalName[] = "TAPVANE_LIB";
 const char VhdlStimulusPrefix[] = "rtl\\vhdl\\test\\user\\";
 const char VhdlFolder[] = "vhdl\\";
 const char VerilogFolder[] = "vlog\\";
-const char IncludeExtension[] = "isIncludeFile";
+const char IncludeFileExtension[] = "isIncludeFile";
 const char RegisteredFileName[] = "CXF";
+const wxString GenerationCaption = wxS("Generation");
 
 // The views and file sets, in the order they are added.
 struct FileSetRow {
@@ -91,21 +95,26 @@ std::string CharacterAt(const std::string& text, std::size_t at)
 // Option UniqueName becomes part of HDL identifiers and of file names below
 // the work directory: anything but ASCII letters, digits and "_" could take
 // a file elsewhere or give names no tool accepts. Such a name stops the
-// generation before it writes or asks anything; the person is told why, on
-// standard error and, when someone is there, in the warning box.
+// generation before it writes or asks anything; the person is told why.
 bool ModuleNameFits()
 {
     const std::string name = Options().GetValue("UniqueName");
     const auto foreign = std::find_if_not(name.begin(), name.end(), IsModuleNameByte);
     if (foreign == name.end())
         return true;
-    const std::string text = "Option UniqueName holds " +
-                             CharacterAt(name, static_cast<std::size_t>(foreign - name.begin())) +
-                             ": a module name takes letters, digits and \"_\" only; nothing was generated";
-    std::fputs((text + "\n").c_str(), stderr);
-    if (!IsGeneratorMode() && !IsValidatorMode())
-        ShowMessageBox(wxString::FromUTF8(text), wxS("Generation"), MessageBoxOk | MessageBoxWarning);
+    SayProblem(ToWxString("Option UniqueName holds " +
+                          CharacterAt(name, static_cast<std::size_t>(foreign - name.begin())) +
+                          ": a module name takes letters, digits and \"_\" only; nothing was generated"),
+               GenerationCaption);
     return false;
+}
+
+// What the coefficient page's own check finds wrong with the text about to be
+// generated; empty when it passes or there is no page. The bytes generated
+// stay as they are: suites and stored designs rely on them.
+wxString CoefficientFindings()
+{
+    return TheCoefficientPage ? TheCoefficientPage->CheckFindings() : wxString();
 }
 
 // Steps 1 to 5 of the road: parameters, record, outputs, memory requests.
@@ -118,6 +127,19 @@ void WriteOutputs()
     TheGenerator.RunSubGenerators();
 }
 
+// Asks before a generation chosen by hand when the text does not pass its
+// check; true to generate.
+bool GenerateDespiteFindings()
+{
+    const wxString findings = CoefficientFindings();
+    if (findings.empty())
+        return true;
+    return ShowMessageBox(wxS("The coefficient text does not pass its check:\n") + findings +
+                              wxS("\n\nGenerate anyway?"),
+                          GenerationCaption,
+                          MessageBoxYes | MessageBoxNo | MessageBoxNoDefault | MessageBoxQuestion) == wxID_YES;
+}
+
 }  // namespace
 
 void GenerateOutputs()
@@ -128,10 +150,25 @@ void GenerateOutputs()
 
 bool GenerateAll()
 {
+    BeginOutputReport();
     if (!ModuleNameFits())
-        return true;
+        return false;
+    const wxString findings = CoefficientFindings();
+    if (!findings.empty())
+        std::fputs(ToUtf8(wxS("The coefficient text does not pass its check (") + findings +
+                          wxS("); generated as it stands\n"))
+                       .c_str(),
+                   stderr);
     WriteOutputs();
-    return TheGenerator.BuildComponent();
+    const bool listed = TheGenerator.BuildComponent();
+    // Each was said on standard error as it happened; a person at the window
+    // sees them together.
+    wxString unwritten;
+    for (const std::string& line : OutputProblems())
+        unwritten += (unwritten.empty() ? wxString() : wxS("\n")) + ToWxString(line);
+    if (!unwritten.empty())
+        ShowWarningWhenAttended(unwritten, GenerationCaption);
+    return listed && OutputProblems().empty();
 }
 
 void GenerateVhdl()
@@ -144,6 +181,18 @@ void GenerateVerilog()
 {
     Options().SetValue("HDL", "VERILOG");
     GenerateAll();
+}
+
+void GenerateVhdlByHand()
+{
+    if (GenerateDespiteFindings())
+        GenerateVhdl();
+}
+
+void GenerateVerilogByHand()
+{
+    if (GenerateDespiteFindings())
+        GenerateVerilog();
 }
 
 void RunValidator() { ConnectTgiClient(); }
@@ -195,7 +244,7 @@ bool Generator::BuildComponent()
         const bool library = vhdl_ || (entry.flag & 1) == 0;
         owned[i] = std::make_unique<SpiritFileDescriptor>(entry.path, fileType, library ? LogicalName : "");
         if (!vhdl_ && entry.kind == OutputStimulus)
-            owned[i]->AddVendorExtension(IncludeExtension, "");
+            owned[i]->AddVendorExtension(IncludeFileExtension, "");
         descriptors[i] = owned[i].get();
     }
     for (const FileSetRow& row : FileSets)
@@ -206,10 +255,10 @@ bool Generator::BuildComponent()
     const std::string componentPath = work + name + ComponentExtension;
     if (!work.empty())
         MakeDirectories(work);
-    component.Write(componentPath);
+    const bool written = component.Write(componentPath);
     if (TheTgiClient)
         TheTgiClient->vzrTGIExtaddFile(RegisteredFileName, componentPath, "");
-    return true;
+    return written;
 }
 
 void Generator::AddFilesToFileSet(SpiritComponent& component,

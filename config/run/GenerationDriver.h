@@ -2,9 +2,13 @@
 // the design suite to the registered component file, and the validator run.
 #pragma once
 
-// GenerateOutputs, then the component; true. Both do nothing at all but say
-// so (standard error, and the warning box in an attended run) when option
-// UniqueName holds anything but ASCII letters, digits and "_".
+// GenerateOutputs, then the component; true when every output was written.
+// Both do nothing at all but say so (standard error, and the warning box in
+// an attended run) when option UniqueName holds anything but ASCII letters,
+// digits and "_". A coefficient text that does not pass the coefficient
+// page's check is generated as it stands and said on standard error; every
+// output or folder that could not be written is said there as it happens,
+// and listed in the warning box of an attended run at the end.
 bool GenerateAll();
 // Parameters sent and read back into the record, every output written, every
 // memory requested from the suite's core generator.
@@ -12,5 +16,10 @@ void GenerateOutputs();
 // Option HDL set to "VHDL" or "VERILOG" (it stays so), then GenerateAll.
 void GenerateVhdl();
 void GenerateVerilog();
+// The Test menu's commands: a person chose them, so a coefficient text that
+// does not pass its check is first put as a question, No by default; No
+// generates nothing.
+void GenerateVhdlByHand();
+void GenerateVerilogByHand();
 // The validator run: makes sure the TGI client exists.
 void RunValidator();

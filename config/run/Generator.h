@@ -25,7 +25,7 @@ public:
     // One sub-generator request per memory option file of the table.
     void RunSubGenerators();
     // Lists the generated files as a component, writes its ".cxf" file and
-    // registers it with the design suite; true.
+    // registers it with the design suite; true when the file was written.
     bool BuildComponent();
     // The table's files of one kind (their descriptors indexed like the
     // table, null for none) as one file set under one view; nothing when the

@@ -4,6 +4,7 @@
 
 #include "base/FilePaths.h"
 #include "base/OptionStore.h"
+#include "base/PlainText.h"
 #include "base/TextBytes.h"
 #include "config/filter/DeviceTable.h"
 #include "config/filter/FilterValidation.h"
@@ -11,6 +12,7 @@
 #include "config/run/Generator.h"
 #include "framework/BasePage.h"
 #include "framework/CommandLine.h"
+#include "framework/ExtMessageBox.h"
 #include "framework/PageRegistry.h"
 #include "framework/ShuttleStrings.h"
 #include "framework/WxText.h"
@@ -19,20 +21,17 @@
 #include <wx/filedlg.h>
 #include <wx/window.h>
 
+#include <cerrno>
 #include <fstream>
 #include <iterator>
 #include <sys/stat.h>
+#include <system_error>
 
 ShuttleStrings ScriptShuttle;
 ScriptGeneration ScriptGenerateVhdl = GenerateVhdl;
 ScriptGeneration ScriptGenerateVerilog = GenerateVerilog;
 
 namespace {
-
-bool IsWhiteSpace(wxUniChar c)
-{
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
-}
 
 // The "CLI" grid shows the store again, with what a script added. Only a page
 // that exists: a script run before the window is built has no grid to fill.
@@ -69,43 +68,47 @@ void LoadPagesFromScript()
     }
 }
 
-bool IsReadableFile(const std::string& path)
+// Nothing there, or why what is there cannot be read as a script.
+ScriptFileRead CheckScriptFile(const std::string& native)
 {
     struct stat info {};
-    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+    if (::stat(native.c_str(), &info) != 0)
+        return {errno == ENOENT ? ScriptFileRead::Absent : ScriptFileRead::Unreadable, errno};
+    if (S_ISDIR(info.st_mode))
+        return {ScriptFileRead::Unreadable, EISDIR};
+    // A pipe or a device could keep the run waiting for ever: regular files only.
+    if (!S_ISREG(info.st_mode))
+        return {ScriptFileRead::Unreadable, 0};
+    return {ScriptFileRead::Ran, 0};
 }
 
 }  // namespace
 
-wxString TrimText(const wxString& text)
+std::string ScriptFileRead::Reason() const
 {
-    size_t begin = 0;
-    size_t end = text.length();
-    while (begin < end && IsWhiteSpace(text[begin]))
-        ++begin;
-    while (end > begin && IsWhiteSpace(text[end - 1]))
-        --end;
-    return text.substr(begin, end - begin);
+    if (error != 0)
+        return std::generic_category().message(error);
+    return state == Ran ? std::string() : std::string("Not a regular file");
 }
 
 void Generator::ExecuteScriptLine(const std::string& line)
 {
-    const std::string utf8 = Utf8OrLatin1(line);
-    const wxString text = wxString::FromUTF8(utf8.data(), utf8.size());
+    // Bytes that are not UTF-8 are read as Latin-1; splitting and trimming
+    // look at ASCII only, which no UTF-8 sequence holds.
+    const std::string text = Utf8OrLatin1(line);
     const size_t blank = text.find(' ');
-    const wxString rest = blank == wxString::npos ? wxString() : text.substr(blank + 1);
+    const std::string rest = blank == std::string::npos ? std::string() : text.substr(blank + 1);
     const size_t equals = rest.find('=');
-    const wxString command =
-        TrimText(blank == wxString::npos ? text : text.substr(0, blank)).Upper();
-    const wxString name = TrimText(equals == wxString::npos ? rest : rest.substr(0, equals));
-    const wxString value = equals == wxString::npos ? wxString() : TrimText(rest.substr(equals + 1));
+    const wxString command = ToWxString(TrimText(text.substr(0, blank))).Upper();
+    const std::string name = TrimText(rest.substr(0, equals));
+    const std::string value = equals == std::string::npos ? std::string() : TrimText(rest.substr(equals + 1));
 
     if (command == "SET")
-        ScriptShuttle.SetValue(name, value);
+        ScriptShuttle.SetValue(ToWxString(name), ToWxString(value));
     else if (command == "DIE_SIZE")
-        Options().SetValue("DIE_SIZE_" + ToUtf8(name), ToUtf8(value));
+        Options().SetValue("DIE_SIZE_" + name, value);
     else if (command == "PHY_MAX")
-        Options().SetValue("PHY_MAX_" + ToUtf8(name), ToUtf8(value));
+        Options().SetValue("PHY_MAX_" + name, value);
     else if (command == "VHDL")
         RunGeneration(ScriptGenerateVhdl);
     else if (command == "VERILOG")
@@ -114,18 +117,19 @@ void Generator::ExecuteScriptLine(const std::string& line)
         LoadPagesFromScript();
 }
 
-void RunScriptFile(const std::string& path)
+ScriptFileRead RunScriptFile(const std::string& path)
 {
     const std::string native = NativePath(path);
-    if (!IsReadableFile(native))
-        return;
+    const ScriptFileRead read = CheckScriptFile(native);
+    if (read.state != ScriptFileRead::Ran)
+        return read;
     std::ifstream file(native, std::ios::binary);
     if (!file)
-        return;
+        return {ScriptFileRead::Unreadable, errno};
     const std::string content((std::istreambuf_iterator<char>(file)),
                               std::istreambuf_iterator<char>());
     if (file.bad())
-        return;
+        return {ScriptFileRead::Unreadable, errno != 0 ? errno : EIO};
     file.close();
 
     size_t start = 0;
@@ -142,6 +146,16 @@ void RunScriptFile(const std::string& path)
         start = end + 1;
     }
     RefillOptionGrid();
+    return read;
+}
+
+void RunScriptFileSaying(const std::string& path, bool absentSaid)
+{
+    const ScriptFileRead read = RunScriptFile(path);
+    if (read.state == ScriptFileRead::Unreadable || (absentSaid && read.state == ScriptFileRead::Absent))
+        SayProblem(ToWxString("Could not read the script \"" + NativePath(path) + "\": " + read.Reason() +
+                              "; it was not run"),
+                   wxS("Script"));
 }
 
 void RunBuiltinScript(int mode)
@@ -168,7 +182,7 @@ void RunScriptOption()
 {
     const std::string script = Options().GetValue("Script");
     if (!script.empty())
-        RunScriptFile(script);
+        RunScriptFileSaying(script, true);
 }
 
 void ScriptFromFile()
@@ -177,5 +191,5 @@ void ScriptFromFile()
                         wxFD_OPEN | wxFD_FILE_MUST_EXIST, wxDefaultPosition, wxDefaultSize,
                         "filedlg");
     if (dialog.ShowModal() == wxID_OK)
-        RunScriptFile(ToUtf8(dialog.GetPath()));
+        RunScriptFileSaying(ToUtf8(dialog.GetPath()), true);
 }

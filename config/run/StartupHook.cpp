@@ -25,8 +25,8 @@ struct TestCommand {
 
 const TestCommand TestCommands[] = {
     {"Do: List Params", ListParams},
-    {"Do: Generate Vhdl", GenerateVhdl},
-    {"Do: Generte Verilog", GenerateVerilog},
+    {"Do: Generate Vhdl", GenerateVhdlByHand},
+    {"Do: Generte Verilog", GenerateVerilogByHand},
     {"Do: Execute Script 1", ExecuteScript1},
     {"Do: Execute Script 2", ExecuteScript2},
     {"Do: Script from File", ScriptFromFile},
@@ -61,7 +61,8 @@ void StartUp(MainWindow* frame)
         FetchParameters();
     }
     ExecuteScript2();
-    RunScriptFile(Options().GetValue("ExePath") + "init.txt");
+    // Optional: only one that is there and cannot be read is said.
+    RunScriptFileSaying(Options().GetValue("ExePath") + "init.txt", false);
     ApplyDieOption();
     ApplyFamilyOption();
     RebuildAndValidate();

@@ -80,6 +80,8 @@ TEST_F(FileWriterTest, FailureCarriesTheSystemsReason)
         {In("missing/f.txt"), FileWriteResult::CannotCreate, ENOENT, "No such file or directory"},
         {"", FileWriteResult::CannotCreate, ENOENT, "No such file or directory"},
         {In("dir"), FileWriteResult::NotAFile, EISDIR, "Is a directory"},
+        // Nothing stands there: not a directory, a name no file can have.
+        {In("newdir/"), FileWriteResult::CannotCreate, 0, "Not a file name: it ends with \"/\""},
         {In("pipe"), FileWriteResult::NotAFile, 0, "Not a regular file"},
     };
     for (const auto& c : cases) {
@@ -90,6 +92,7 @@ TEST_F(FileWriterTest, FailureCarriesTheSystemsReason)
     }
     EXPECT_EQ(ReadWholeFile(In("plain")), "kept");
     EXPECT_TRUE(fs::is_symlink(In("loop_a")));
+    EXPECT_FALSE(fs::exists(In("newdir")));
 }
 
 // An output that is not written is named once on standard error, with the

@@ -153,8 +153,9 @@ TEST_F(OutputFileTableTest, UncreatableFileIsSkippedAndTheNextWritten)
 }
 
 // Each closed entry that cannot be written is named once on standard error,
-// by the path the file system was asked for, with the system's reason; the
-// next entry is still written.
+// by the path the file system was asked for, with the true reason: here the
+// folder that could not be created, said once before; the next entry is
+// still written.
 TEST_F(OutputFileTableTest, UnwritableEntryIsNamedOnceWithItsReason)
 {
     std::ofstream(WorkDir() + "/plain") << "kept";
@@ -163,7 +164,9 @@ TEST_F(OutputFileTableTest, UnwritableEntryIsNamedOnceWithItsReason)
     CloseOutputFile(OpenOutputFile("rtl\\VZR_UNIQUE_b.vhd", "w"));
     CloseOutputFile(OpenOutputFile("coef.txt", "r"));
     const std::string said = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(said, "Could not write \"" + WorkDir() + "/plain/rtl/some_module_name_a.vhd\": Not a directory\n");
+    EXPECT_EQ(said, "Could not create the folder \"" + WorkDir() + "/plain\": File exists\n"
+                    "Could not write \"" + WorkDir() + "/plain/rtl/some_module_name_a.vhd\": the folder \"" +
+                        WorkDir() + "/plain\" could not be created\n");
     EXPECT_TRUE(std::filesystem::exists(WorkDir() + "/rtl/some_module_name_b.vhd"));
 }
 

@@ -409,13 +409,19 @@ TEST_F(CoefficientPageTest, UnreadableFileKeepsTheText)
     SetText("coefficient_set_1\n42\n");
     const std::string big = WriteFile("big.txt", std::string(16 * 1024 * 1024 + 1, '0'));
     const std::string exact = WriteFile("exact.txt", std::string(16 * 1024 * 1024, '0'));
-    const std::string paths[] = {dir_.Path() + "/missing.txt", dir_.Path(), big};
-    for (const std::string& path : paths) {
+    // A name that is not UTF-8 is shown as its Latin-1 reading, not lost.
+    const std::pair<std::string, wxString> cases[] = {
+        {dir_.Path() + "/missing.txt", wxString::FromUTF8(dir_.Path() + "/missing.txt")},
+        {dir_.Path(), wxString::FromUTF8(dir_.Path())},
+        {big, wxString::FromUTF8(big)},
+        {dir_.Path() + "/caf\xe9.txt", wxString::FromUTF8(dir_.Path()) + wxString(L"/caf\u00e9.txt")},
+    };
+    for (const auto& [path, shownPath] : cases) {
         shown.clear();
         EXPECT_FALSE(page_->LoadCoefficientFile(path)) << path;
         EXPECT_EQ(Text(), "coefficient_set_1\n42\n") << path;
         ASSERT_EQ(shown.size(), 1u) << path;
-        EXPECT_EQ(shown[0].first, "Could not read \"" + wxString::FromUTF8(path) + "\"");
+        EXPECT_EQ(shown[0].first, "Could not read \"" + shownPath + "\"") << path;
         EXPECT_EQ(shown[0].second, "Load Values From...");
     }
     shown.clear();

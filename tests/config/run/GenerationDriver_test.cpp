@@ -13,6 +13,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
 using testing::ElementsAre;
@@ -221,6 +222,49 @@ TEST_F(GenerationDriverTest, ForeignCharacterInTheModuleNameStopsTheGeneration)
     EXPECT_FALSE(suite->calls.empty());
     EXPECT_THAT(suite->vendor, testing::Contains("addFile(CXF," + work + "m_TAPVANE.cxf,)"));
     EXPECT_TRUE(std::filesystem::exists(work + "m_TAPVANE.cxf"));
+}
+
+// Outputs that cannot be written: each is said on standard error as it
+// happens; an attended run then lists them all in one warning box, a
+// generator run shows none. The generation says false.
+TEST_F(GenerationDriverTest, UnwrittenOutputsAreListedInOneBoxWhenSomeoneIsThere)
+{
+    std::ofstream(dir.Path() + "/plain") << "kept";
+    const std::string below = dir.Path() + "/plain/";
+    const std::vector<std::string> said = {
+        "Could not create the folder \"" + dir.Path() + "/plain\": File exists",
+        "Could not write \"" + below + "m_TAPVANE.cxf\": the folder \"" + dir.Path() +
+            "/plain\" could not be created",
+    };
+    for (const char* program : {"/opt/tapvane/Tapvane", "/opt/tapvane/TapvaneGenerator"}) {
+        SCOPED_TRACE(program);
+        UseArguments({program, "-WorkDirectory", below, "-UniqueName", "m_"});
+        std::vector<std::string> shown;
+        SetMessageBoxHandler([&](const wxString& text, const wxString& caption, int style) {
+            shown.push_back((caption + "|" + text).utf8_string() + "|" + std::to_string(style));
+            return wxID_OK;
+        });
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(GenerateAll());
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), said[0] + "\n" + said[1] + "\n");
+        if (std::string(program).find("Generator") == std::string::npos)
+            EXPECT_THAT(shown, ElementsAre("Generation|" + said[0] + "\n" + said[1] + "|" +
+                                           std::to_string(MessageBoxOk | MessageBoxWarning)));
+        else
+            EXPECT_TRUE(shown.empty());
+        SetMessageBoxHandler({});
+    }
+
+    // Every output written: nothing said, nothing shown, true.
+    UseArguments({"/opt/tapvane/Tapvane", "-WorkDirectory", work, "-UniqueName", "m_"});
+    SetMessageBoxHandler([](const wxString&, const wxString&, int) {
+        ADD_FAILURE() << "a box for a generation that wrote everything";
+        return wxID_OK;
+    });
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(GenerateAll());
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    SetMessageBoxHandler({});
 }
 
 }  // namespace

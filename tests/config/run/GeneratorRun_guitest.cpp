@@ -21,6 +21,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <sstream>
 
 #ifdef TAPVANE_PROGRAM_DIR
@@ -44,7 +45,15 @@ const char* const kFlagsOn[] = {"VALID_O", "INP_REG"};
 const char* const kFlagsOff[] = {"COEF_UNSIGN", "DATA_UNSIGN", "SAMPLEID", "COEF_RAM", "DATA_RAM"};
 
 // What the coefficient page holds after TO_GUI without a COEFFS entry.
-std::string PlaceholderCoefficients() { return "0"; }
+const char kPlaceholderCoefficients[] = "0";
+
+// The coefficient text the reference generation reads.
+std::string& ReferenceCoefficients()
+{
+    static std::string text;
+    return text;
+}
+std::string ReadReferenceCoefficients() { return ReferenceCoefficients(); }
 
 // Every regular file below the directory, by its relative path.
 std::map<std::string, std::string> FilesBelow(const std::string& dir)
@@ -69,10 +78,12 @@ protected:
             out << line << "\n";
         return path;
     }
-    // Every page parameter of the cases, the filter type, and TO_GUI.
-    std::string CaseScript(const std::string& name, int arch)
+    // Every page parameter of the cases, the filter type, the lines given,
+    // and TO_GUI.
+    std::string CaseScript(const std::string& name, int arch, const std::vector<std::string>& more = {})
     {
         std::vector<std::string> lines = {"SET CFG_ARCH = " + std::to_string(arch)};
+        lines.insert(lines.end(), more.begin(), more.end());
         for (const auto& [param, value] : kCommon)
             lines.push_back(std::string("SET ") + param + " = " + std::to_string(value));
         for (const char* flag : kFlagsOn)
@@ -107,7 +118,8 @@ protected:
 };
 
 // The record a run of CaseScript gives, generated here into ref/<name>/.
-std::string GenerateHere(const std::string& refDir, int arch, int family, bool vhdl, const std::string& unique)
+std::string GenerateHere(const std::string& refDir, int arch, int family, bool vhdl, const std::string& unique,
+                         const std::string& coefficients = kPlaceholderCoefficients)
 {
     SetCoreDefaults();
     for (const CoreParamEntry& entry : CoreParamTable)
@@ -131,7 +143,8 @@ std::string GenerateHere(const std::string& refDir, int arch, int family, bool v
     Options().SetValue("WorkDirectory", refDir);
     Options().SetValue("UniqueName", unique);
     Options().SetValue("HDL", vhdl ? "VHDL" : "VERILOG");
-    SetCoefficientTextSource(PlaceholderCoefficients);
+    ReferenceCoefficients() = coefficients;
+    SetCoefficientTextSource(ReadReferenceCoefficients);
     TheOutputFileTable.Reset();
     GenerateCore();
     SetCoefficientTextSource(nullptr);
@@ -298,6 +311,37 @@ TEST_F(GeneratorRunTest, ModuleNameOfOtherCharactersWritesNothingAnywhere)
     }
 }
 
+// A coefficient text that the coefficient page's own check refuses is
+// generated as it stands, as it always was, and said once on standard error.
+// A script line holds one line of text, which is enough to be faulty.
+TEST_F(GeneratorRunTest, FaultyCoefficientTextIsSaidAndGeneratedAsItStands)
+{
+    const std::string requires16 = "\"Requires 1 set with 16 coefficients\"";
+    const std::pair<std::string, std::string> cases[] = {
+        // 10 bits, signed: 600 is out of range.
+        {"600", "1 line marked, \"Line 0: coefficient must be less than 512\"; " + requires16},
+        {"abc", "1 line marked, \"Line 0: Expected a base 10 number or 'coefficient_set_'\"; " + requires16},
+        {kPlaceholderCoefficients, requires16 + ", \"You've provided 0 sets with 1 coefficients\""},
+    };
+    int index = 0;
+    for (const auto& [text, findings] : cases) {
+        SCOPED_TRACE(text);
+        const std::string script = CaseScript("faulty.txt", 2, {"SET COEFFS = " + text});
+        std::string said;
+        const std::string out = RunInto(dir.Path() + "/out/faulty" + std::to_string(index) + "/",
+                                        {"-UniqueName", "u_", "-FamilyInteger", "19", "-HDL", "VHDL", "-Script", script},
+                                        &said);
+        EXPECT_THAT(LinesWith(said, "coefficient text"),
+                    testing::ElementsAre("The coefficient text does not pass its check (" + findings +
+                                         "); generated as it stands"));
+        auto written = FilesBelow(out);
+        EXPECT_EQ(written.erase("u_TAPVANE.cxf"), 1u);
+        EXPECT_EQ(written, FilesBelow(GenerateHere(dir.Path() + "/ref/faulty" + std::to_string(index) + "/", 2, 19,
+                                                   true, "u_", text)));
+        ++index;
+    }
+}
+
 // Each output that cannot be written is named once on standard error, by its
 // native path and the system's reason; the others are written as ever, and
 // the run ends with 0.
@@ -342,13 +386,18 @@ TEST_F(GeneratorRunTest, OutputsThatCannotBeWrittenAreNamedWithTheTrueReason)
         return more;
     };
 
-    // Below a regular file nothing can be made: every output is missing.
+    // Below a regular file no folder can be made: the file that stands in
+    // the way is named once, and every output is missing because of it.
     std::ofstream(dir.Path() + "/plain") << "kept";
     std::string said;
     const std::string below = RunInto(dir.Path() + "/plain/work/", with({"-UniqueName", "u_"}), &said);
     const std::vector<std::string> outputs = FoldedOutputs(dir.Path() + "/ref/u/", "u_");
     ASSERT_GE(outputs.size(), 5u);  // the array, the package, two requests, the component
-    ExpectEachMissingOutputNamedOnce(below, outputs, said, "Not a directory", static_cast<int>(outputs.size()));
+    const std::string folder = dir.Path() + "/plain";
+    EXPECT_THAT(LinesWith(said, "Could not create"),
+                testing::ElementsAre("Could not create the folder \"" + folder + "\": File exists"));
+    ExpectEachMissingOutputNamedOnce(below, outputs, said, "the folder \"" + folder + "\" could not be created",
+                                     static_cast<int>(outputs.size()));
     EXPECT_EQ(ReadWholeFile(dir.Path() + "/plain"), "kept");
 
     // A name too long for the file system: the files that carry it are
@@ -363,10 +412,10 @@ TEST_F(GeneratorRunTest, OutputsThatCannotBeWrittenAreNamedWithTheTrueReason)
 // A small file system of its own, unmounted at the end.
 class SmallFileSystem {
 public:
-    explicit SmallFileSystem(const std::string& at) : at_(at)
+    explicit SmallFileSystem(const std::string& at, unsigned long flags = 0) : at_(at)
     {
         fs::create_directory(at_);
-        mounted_ = mount("tmpfs", at_.c_str(), "tmpfs", 0, "size=64k") == 0;
+        mounted_ = mount("tmpfs", at_.c_str(), "tmpfs", flags, "size=64k") == 0;
     }
     ~SmallFileSystem()
     {
@@ -403,6 +452,37 @@ TEST_F(GeneratorRunTest, OutputsOnAFullFileSystemAreNamedOnce)
     ExpectEachMissingOutputNamedOnce(out, outputs, said, "No space left on device", static_cast<int>(outputs.size()));
 }
 
+// A work directory that cannot be made inside a read-only folder: that folder
+// level is named once with the system's reason, then every output it left
+// unwritten. An ordinary user meets a folder without write rights; root, who
+// is not stopped by rights, a file system mounted read-only.
+TEST_F(GeneratorRunTest, UncreatableWorkDirectoryIsNamedWithItsReason)
+{
+    const std::string readOnly = dir.Path() + "/ro";
+    std::unique_ptr<SmallFileSystem> mounted;
+    std::string reason = "Permission denied";
+    if (geteuid() != 0) {
+        fs::create_directory(readOnly);
+        fs::permissions(readOnly, fs::perms::owner_read | fs::perms::owner_exec);
+    } else {
+        mounted = std::make_unique<SmallFileSystem>(readOnly, MS_RDONLY);
+        if (!mounted->Mounted())
+            GTEST_SKIP() << "no read-only file system can be mounted here";
+        reason = "Read-only file system";
+    }
+    std::string said;
+    const std::string out = RunInto(readOnly + "/work/",
+                                    {"-UniqueName", "u_", "-FamilyInteger", "19", "-HDL", "VHDL", "-Script",
+                                     CaseScript("folded.txt", 2)},
+                                    &said);
+    EXPECT_THAT(LinesWith(said, "Could not create"),
+                testing::ElementsAre("Could not create the folder \"" + readOnly + "/work\": " + reason));
+    const std::vector<std::string> outputs = FoldedOutputs(dir.Path() + "/ref/", "u_");
+    ExpectEachMissingOutputNamedOnce(out, outputs, said,
+                                     "the folder \"" + readOnly + "/work\" could not be created",
+                                     static_cast<int>(outputs.size()));
+}
+
 // "init.txt" beside the program runs before the option Script, and the
 // device it names gives the die code; a missing script or "init.txt" is skipped.
 TEST_F(GeneratorRunTest, InitScriptThenScriptOptionAndMissingScriptsSkipped)
@@ -422,9 +502,29 @@ TEST_F(GeneratorRunTest, InitScriptThenScriptOptionAndMissingScriptsSkipped)
     EXPECT_THAT(parameters, HasSubstr("parameter DIE_SIZE    = 28;"));
     EXPECT_THAT(parameters, HasSubstr("parameter TAPS        = 24;"));
 
-    // No "init.txt" beside the program and a Script that does not exist.
-    const std::string missing = Run("missing", {"-UniqueName", "u_", "-Script", dir.Path() + "/none.txt"});
-    EXPECT_TRUE(fs::exists(missing + "u_TAPVANE.cxf"));
+    // No "init.txt" beside the program (nothing said), and a Script that does
+    // not exist or is a folder: said, and the run goes on.
+    const std::pair<std::string, std::string> unread[] = {{dir.Path() + "/none.txt", "No such file or directory"},
+                                                          {bin, "Is a directory"}};
+    for (const auto& [path, reason] : unread) {
+        SCOPED_TRACE(path);
+        std::string said;
+        const std::string missing = RunInto(dir.Path() + "/out/missing/", {"-UniqueName", "u_", "-Script", path}, &said);
+        EXPECT_THAT(LinesWith(said, "script"),
+                    testing::ElementsAre("Could not read the script \"" + path + "\": " + reason + "; it was not run"));
+        EXPECT_TRUE(fs::exists(missing + "u_TAPVANE.cxf"));
+    }
+
+    // An "init.txt" that is there and cannot be read is said too.
+    fs::remove(bin + "/init.txt");
+    fs::create_directory(bin + "/init.txt");
+    testing::internal::CaptureStderr();
+    r = RunProgram({bin + "/TapvaneGenerator", "-WorkDirectory", out, "-UniqueName", "u_"}, "",
+                   std::chrono::seconds(30), false, dir.Path());
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_THAT(LinesWith(said, "script"),
+                testing::ElementsAre("Could not read the script \"" + bin + "/init.txt\": Is a directory; it was not run"));
 }
 
 // A program that is both generator and validator generates, then validates.

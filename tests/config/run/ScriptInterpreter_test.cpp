@@ -4,6 +4,7 @@
 #include "config/filter/DeviceTable.h"
 #include "config/run/Generator.h"
 #include "config/run/ScriptInterpreter.h"
+#include "framework/ExtMessageBox.h"
 #include "framework/ShuttleStrings.h"
 #include "support/ProcessState.h"
 #include "support/TempDirectory.h"
@@ -15,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -239,17 +241,69 @@ TEST_F(ScriptTest, FileInInternalPathFormIsFound)
     EXPECT_EQ(ScriptEntries(), (std::vector<std::string>{"A=1"}));
 }
 
-TEST_F(ScriptTest, MissingDirectoryOrUnreadablePathExecutesNothing)
+TEST_F(ScriptTest, MissingDirectoryOrUnreadablePathExecutesNothingAndSaysWhy)
 {
     WriteScript("locked.txt", "SET A = 1\n");
     std::filesystem::permissions(dir.Path() + "/locked.txt", std::filesystem::perms::none);
     std::filesystem::create_directory(dir.Path() + "/folder.txt");
-    for (const std::string& path : {dir.Path() + "/missing.txt", dir.Path() + "/folder.txt",
-                                    dir.Path() + "/locked.txt", std::string()})
-        RunScriptFile(path);
-    // Root reads the locked file all the same; only the others are certain.
+    ASSERT_EQ(mkfifo((dir.Path() + "/pipe.txt").c_str(), 0600), 0);
+    const struct {
+        std::string path;
+        ScriptFileRead::State state;
+        const char* reason;
+    } cases[] = {
+        {dir.Path() + "/missing.txt", ScriptFileRead::Absent, "No such file or directory"},
+        {std::string(), ScriptFileRead::Absent, "No such file or directory"},
+        {dir.Path() + "/folder.txt", ScriptFileRead::Unreadable, "Is a directory"},
+        // Nobody writes the pipe: reading it would wait for ever.
+        {dir.Path() + "/pipe.txt", ScriptFileRead::Unreadable, "Not a regular file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        const ScriptFileRead read = RunScriptFile(c.path);
+        EXPECT_EQ(read.state, c.state);
+        EXPECT_EQ(read.Reason(), c.reason);
+    }
+    EXPECT_TRUE(ScriptEntries().empty());
+    // Root reads the locked file all the same.
+    const ScriptFileRead locked = RunScriptFile(dir.Path() + "/locked.txt");
     if (::geteuid() != 0) {
+        EXPECT_EQ(locked.state, ScriptFileRead::Unreadable);
+        EXPECT_EQ(locked.Reason(), "Permission denied");
         EXPECT_TRUE(ScriptEntries().empty());
+    }
+}
+
+// A script the person named but that cannot be run is said, on standard
+// error and, when someone is there, in the warning box; an optional one is
+// said only when it is there and cannot be read. The run goes on.
+TEST_F(ScriptTest, UnreadScriptIsSaid)
+{
+    std::filesystem::create_directory(dir.Path() + "/folder.txt");
+    const std::string missing = dir.Path() + "/missing.txt";
+    const std::string folder = dir.Path() + "/folder.txt";
+    const std::string missingLine =
+        "Could not read the script \"" + missing + "\": No such file or directory; it was not run";
+    const std::string folderLine = "Could not read the script \"" + folder + "\": Is a directory; it was not run";
+    for (const char* program : {"Tapvane", "TapvaneGenerator"}) {
+        SCOPED_TRACE(program);
+        const bool attended = std::string(program) == "Tapvane";
+        std::vector<std::string> shown;
+        SetMessageBoxHandler([&](const wxString& text, const wxString& caption, int style) {
+            shown.push_back((caption + "|" + text).utf8_string() + "|" + std::to_string(style));
+            return wxID_OK;
+        });
+        Reset({program, "-Script", missing});
+        testing::internal::CaptureStderr();
+        RunScriptOption();
+        RunScriptFileSaying(folder, false);
+        RunScriptFileSaying(missing, false);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), missingLine + "\n" + folderLine + "\n");
+        const std::string style = "|" + std::to_string(MessageBoxOk | MessageBoxWarning);
+        if (attended)
+            EXPECT_EQ(shown, (std::vector<std::string>{"Script|" + missingLine + style, "Script|" + folderLine + style}));
+        else
+            EXPECT_TRUE(shown.empty());
     }
 }
 
@@ -261,14 +315,6 @@ TEST_F(ScriptTest, ScriptOptionRunsTheNamedFileOnlyWhenGiven)
     Reset({"Tapvane", "-Script", dir.Path() + "/opt.txt"});
     RunScriptOption();
     EXPECT_EQ(ScriptEntries(), (std::vector<std::string>{"FromOption=yes"}));
-}
-
-TEST(TrimTextTest, RemovesWhiteSpaceAtBothEndsOnly)
-{
-    EXPECT_EQ(TrimText(" \t\r\n\v\f a b \t\r\n\v\f"), "a b");
-    EXPECT_EQ(TrimText("\t \n"), "");
-    EXPECT_EQ(TrimText(""), "");
-    EXPECT_EQ(TrimText("x"), "x");
 }
 
 }  // namespace

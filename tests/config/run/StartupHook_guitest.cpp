@@ -41,8 +41,8 @@ TEST(StartupHookTest, TestMenuCommandsAndTheRoadsSeams)
     frame->Create(nullptr, wxID_ANY, "Tapvane");
     StartupHook(frame, PhaseTestMenu);
     const std::pair<std::string, CommandCallback> expected[] = {
-        {"Do: List Params", ListParams},         {"Do: Generate Vhdl", GenerateVhdl},
-        {"Do: Generte Verilog", GenerateVerilog}, {"Do: Execute Script 1", ExecuteScript1},
+        {"Do: List Params", ListParams},         {"Do: Generate Vhdl", GenerateVhdlByHand},
+        {"Do: Generte Verilog", GenerateVerilogByHand}, {"Do: Execute Script 1", ExecuteScript1},
         {"Do: Execute Script 2", ExecuteScript2}, {"Do: Script from File", ScriptFromFile}};
     EXPECT_THAT(frame->commands, testing::ElementsAreArray(expected));
     EXPECT_EQ(ScriptGenerateVhdl, GenerateVhdl);

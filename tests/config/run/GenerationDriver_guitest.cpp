@@ -1,0 +1,207 @@
+// Generations from a whole window whose coefficient text does not pass the
+// coefficient page's own check: a generation says so on standard error and
+// writes what it always wrote; the Test menu's generate asks first.
+#include "support/TgiLinkFixture.h"
+
+#include "app/TheFrame.h"
+#include "config/coefficients/FilterParamsPage.h"
+#include "config/filter/TapvanePage.h"
+#include "config/run/GenerationDriver.h"
+#include "framework/ExtMessageBox.h"
+#include "hdlgen/CoefficientReader.h"
+#include "hdlgen/GenerateCore.h"
+#include "hdlgen/OutputFileTable.h"
+#include "support/TempDirectory.h"
+#include "widgets/ExtEditCtrl.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <map>
+#include <sstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Every regular file below the directory, by its relative path; none when
+// the directory is not there.
+std::map<std::string, std::string> FilesBelow(const std::string& dir)
+{
+    std::map<std::string, std::string> files;
+    std::error_code absent;
+    for (auto it = fs::recursive_directory_iterator(dir, absent); !absent && it != fs::end(it); ++it)
+        if (it->is_regular_file())
+            files[fs::relative(it->path(), dir).string()] = ReadWholeFile(it->path().string());
+    return files;
+}
+
+std::vector<std::string> LinesWith(const std::string& text, const std::string& piece)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        if (line.find(piece) != std::string::npos)
+            lines.push_back(line);
+    return lines;
+}
+
+std::string& ReferenceText()
+{
+    static std::string text;
+    return text;
+}
+std::string ReadReferenceText() { return ReferenceText(); }
+
+struct FaultyText {
+    const char* what;
+    int sets;  // COEF_SETS of the filter page
+    std::string text;
+    std::string findings;
+};
+
+// An enumerated filter of 4 taps, not symmetric, with 14-bit signed
+// coefficients: each set holds 4 coefficients from -8192 to 8191.
+const std::string kRequires4 = "\"Requires 1 set with 4 coefficients\"";
+const FaultyText kFaulty[] = {
+    {"out of range", 1, "coefficient_set_1\n1\n8192\n3\n4\n",
+     "1 line marked, \"Line 2: coefficient must be less than 8192\"; " + kRequires4},
+    {"a word", 1, "coefficient_set_1\n1\nfive\n3\n4\n",
+     "1 line marked, \"Line 2: Expected a base 10 number or 'coefficient_set_'\"; " + kRequires4},
+    {"a trailing bad line", 1, "coefficient_set_1\n1\n2\n3\n4\n;x\n",
+     "1 line marked, \"Line 5: Expected a base 10 number or 'coefficient_set_'\""},
+    {"a short set", 2, "coefficient_set_1\n1\n2\n3\n4\ncoefficient_set_2\n1\n2\n3\n",
+     "1 line marked, \"Line 10: 3 coefficients in this set, but first set had 4\""},
+    {"a wrong set count", 2, "coefficient_set_1\n1\n2\n3\n4\n",
+     "\"Requires 2 sets each with 4 coefficients\", \"You've provided 1 set with 4 coefficients\""},
+    {"two marked lines", 1, "coefficient_set_1\n9000\n2\n-9000\n",
+     "2 lines marked, the first \"Line 1: coefficient must be less than 8192\"; " + kRequires4},
+};
+const char kClean[] = "coefficient_set_1\n1\n-8192\n8191\n4\n";
+
+const int kQuestionStyle = MessageBoxYes | MessageBoxNo | MessageBoxNoDefault | MessageBoxQuestion;
+
+class FaultyCoefficientsTest : public TgiLinkTest {
+protected:
+    void SetUp() override
+    {
+        TgiLinkTest::SetUp();
+        ASSERT_FALSE(dir.Path().empty());
+        UseArguments({"/opt/tapvane/Tapvane", "-UniqueName", "u_", "-Die", "QLA050"});
+        TheFrame::OverrideHooks(nullptr, 0);
+        frame = new TheFrame("Tapvane", wxPoint(50, 50), wxSize(640, 580));
+        frame->ShowAndStart();
+        ASSERT_NE(TheFilterPage, nullptr);
+        ASSERT_NE(TheCoefficientPage, nullptr);
+        TheFilterPage->CFG_ARCH = 1;
+        TheFilterPage->COEF_SYMM = 0;
+        TheFilterPage->TAPS = 4;
+        TheFilterPage->COEF_WIDTH = 14;
+        TheFilterPage->COEF_UNSIGN = false;
+        SetMessageBoxHandler([this](const wxString& text, const wxString& caption, int style) {
+            asked.push_back((caption + "|" + text).utf8_string() + "|" + std::to_string(style));
+            return answer;
+        });
+    }
+    void TearDown() override
+    {
+        delete frame;
+        TgiLinkTest::TearDown();
+    }
+
+    void UseText(int sets, const std::string& text)
+    {
+        TheFilterPage->COEF_SETS = sets;
+        TheCoefficientPage->Editor->Text = wxString::FromUTF8(text);
+        TheCoefficientPage->Editor->TextChanged();
+    }
+    // Runs the generation into its own work directory; what it wrote, and
+    // what it said on standard error.
+    std::map<std::string, std::string> Generate(void (*generation)(), const std::string& name, std::string& said)
+    {
+        const std::string work = dir.Path() + "/" + name + "/";
+        Options().SetValue("WorkDirectory", work);
+        testing::internal::CaptureStderr();
+        generation();
+        said = testing::internal::GetCapturedStderr();
+        return FilesBelow(work);
+    }
+    // What the generator writes from the record just used and this text,
+    // without the component file.
+    std::map<std::string, std::string> Reference(const std::string& name, const std::string& text)
+    {
+        Options().SetValue("WorkDirectory", dir.Path() + "/" + name + "/");
+        ReferenceText() = text;
+        const CoefficientTextSource page = SetCoefficientTextSource(ReadReferenceText);
+        TheOutputFileTable.Reset();
+        GenerateCore();
+        SetCoefficientTextSource(page);
+        return FilesBelow(dir.Path() + "/" + name + "/");
+    }
+
+    TempDirectory dir;
+    TheFrame* frame = nullptr;
+    std::vector<std::string> asked;
+    int answer = wxID_NO;
+};
+
+TEST_F(FaultyCoefficientsTest, SaidOnEveryGenerationAndAskedBeforeTheTestMenusGenerate)
+{
+    int index = 0;
+    for (const FaultyText& c : kFaulty) {
+        SCOPED_TRACE(c.what);
+        const std::string n = std::to_string(index++);
+        UseText(c.sets, c.text);
+        const std::string line =
+            "The coefficient text does not pass its check (" + c.findings + "); generated as it stands";
+
+        // A script line's generation asks nothing, says one line and writes today's bytes.
+        asked.clear();
+        std::string said;
+        auto written = Generate(GenerateVhdl, "script" + n, said);
+        EXPECT_THAT(LinesWith(said, "coefficient text"), testing::ElementsAre(line));
+        EXPECT_TRUE(asked.empty());
+        EXPECT_EQ(written.erase("u_TAPVANE.cxf"), 1u);
+        EXPECT_FALSE(written.empty());
+        EXPECT_EQ(written, Reference("ref" + n, c.text));
+
+        // By hand the person is asked, No by default; No writes nothing.
+        const std::string question = "Generation|The coefficient text does not pass its check:\n" + c.findings +
+                                     "\n\nGenerate anyway?|" + std::to_string(kQuestionStyle);
+        asked.clear();
+        answer = wxID_NO;
+        EXPECT_TRUE(Generate(GenerateVhdlByHand, "no" + n, said).empty());
+        EXPECT_FALSE(fs::exists(dir.Path() + "/no" + n));
+        EXPECT_THAT(asked, testing::ElementsAre(question));
+        EXPECT_EQ(said, "");
+
+        // Yes generates as the script line did, in the menu's language.
+        asked.clear();
+        answer = wxID_YES;
+        auto yes = Generate(GenerateVerilogByHand, "yes" + n, said);
+        EXPECT_THAT(asked, testing::ElementsAre(question));
+        EXPECT_THAT(LinesWith(said, "coefficient text"), testing::ElementsAre(line));
+        EXPECT_EQ(yes.erase("u_TAPVANE.cxf"), 1u);
+        EXPECT_EQ(yes, Reference("vref" + n, c.text));
+    }
+}
+
+TEST_F(FaultyCoefficientsTest, CleanTextSaysAndAsksNothing)
+{
+    UseText(1, kClean);
+    std::string said;
+    auto written = Generate(GenerateVhdlByHand, "clean", said);
+    EXPECT_TRUE(asked.empty());
+    EXPECT_EQ(said, "");
+    EXPECT_EQ(written.erase("u_TAPVANE.cxf"), 1u);
+    EXPECT_EQ(written, Reference("ref", kClean));
+
+    // Reloadable coefficients are not used: their text is never faulty.
+    TheFilterPage->COEF_TYPE = 1;
+    UseText(1, "word\n");
+    Generate(GenerateVhdlByHand, "reloadable", said);
+    EXPECT_TRUE(asked.empty());
+    EXPECT_EQ(said, "");
+}
+
+}  // namespace
