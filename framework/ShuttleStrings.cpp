@@ -6,36 +6,32 @@ ShuttleStrings::ShuttleStrings() = default;
 
 ShuttleStrings::~ShuttleStrings() = default;
 
-void ShuttleStrings::IndexNames(bool afresh)
+int ShuttleStrings::Find(const wxString& name) const
 {
-    // Fewer names than indexed: the lists were emptied directly.
-    if (afresh || indexed_ > Names.size()) {
-        firstOfName_.clear();
-        indexed_ = 0;
-    }
-    for (; indexed_ < Names.size(); ++indexed_)
-        firstOfName_.emplace(Names[indexed_], indexed_);  // keeps the first position
+    const auto found = firstOfName_.find(name);
+    return found == firstOfName_.end() ? wxNOT_FOUND : static_cast<int>(found->second);
 }
 
-int ShuttleStrings::Find(const wxString& name)
+void ShuttleStrings::Append(const wxString& name, const wxString& type, const wxString& value)
 {
-    IndexNames(false);
-    auto found = firstOfName_.find(name);
-    if (found != firstOfName_.end() && Names[found->second] != name) {
-        // Another name where one was indexed: the lists were changed directly.
-        IndexNames(true);
-        found = firstOfName_.find(name);
-    }
-    return found == firstOfName_.end() ? wxNOT_FOUND : static_cast<int>(found->second);
+    firstOfName_.emplace(name, names_.size());  // keeps an earlier position
+    names_.Add(name);
+    types_.Add(type);
+    values_.Add(value);
+}
+
+void ShuttleStrings::SetValueAt(std::size_t i, const wxString& value)
+{
+    if (i < values_.size())
+        values_[i] = value;
 }
 
 void ShuttleStrings::Clear()
 {
-    Names.Clear();
-    Types.Clear();
-    Values.Clear();
+    names_.Clear();
+    types_.Clear();
+    values_.Clear();
     firstOfName_.clear();
-    indexed_ = 0;
 }
 
 bool ShuttleStrings::Exchange(const wxString& name)
@@ -44,30 +40,25 @@ bool ShuttleStrings::Exchange(const wxString& name)
         const int i = Find(name);
         if (i == wxNOT_FOUND)
             return false;
-        Value = Values[static_cast<size_t>(i)];
-        CurrentType = Types[static_cast<size_t>(i)];
+        Value = values_[static_cast<size_t>(i)];
+        CurrentType = types_[static_cast<size_t>(i)];
         return true;
     }
-    Names.Add(name);
-    Types.Add(CurrentType);
-    Values.Add(Value);
+    Append(name, CurrentType, Value);
     return true;
 }
 
 void ShuttleStrings::SetValue(const wxString& name, const wxString& value)
 {
     const int i = Find(name);
-    if (i != wxNOT_FOUND) {
-        Values[static_cast<size_t>(i)] = value;
-        return;
-    }
-    Names.Add(name);
-    Types.Add("-1");
-    Values.Add(value);
+    if (i != wxNOT_FOUND)
+        values_[static_cast<size_t>(i)] = value;
+    else
+        Append(name, "-1", value);
 }
 
 void ShuttleStrings::Dump() const
 {
-    for (size_t i = 0; i < Names.size(); ++i)
-        wxLogTrace("shuttle", "%-25s : %-25s : %-10s", Names[i], Values[i], Types[i]);
+    for (size_t i = 0; i < names_.size(); ++i)
+        wxLogTrace("shuttle", "%-25s : %-25s : %-10s", names_[i], values_[i], types_[i]);
 }

@@ -34,8 +34,8 @@ TgiClientTestImpl::~TgiClientTestImpl() = default;
 int TgiClientTestImpl::Find(const std::string& id) const
 {
     // Compared as sent, letter case included; the number is never parsed.
-    for (size_t i = 0; i < table_->Types.size(); ++i)
-        if (table_->Types[i].utf8_string() == id)
+    for (size_t i = 0; i < table_->Types().size(); ++i)
+        if (table_->Types()[i].utf8_string() == id)
             return static_cast<int>(i);
     return -1;
 }
@@ -48,13 +48,13 @@ TgiIdList TgiClientTestImpl::getComponentModelParameterIDs(const std::string&, c
 std::string TgiClientTestImpl::getValue(const std::string& elementID)
 {
     const int i = Find(elementID);
-    return i < 0 ? std::string() : table_->Values[static_cast<size_t>(i)].utf8_string();
+    return i < 0 ? std::string() : table_->Values()[static_cast<size_t>(i)].utf8_string();
 }
 
 std::string TgiClientTestImpl::getValueAttribute(const std::string& elementID, const std::string&)
 {
     const int i = Find(elementID);
-    return i < 0 ? std::string() : table_->Names[static_cast<size_t>(i)].utf8_string();
+    return i < 0 ? std::string() : table_->Names()[static_cast<size_t>(i)].utf8_string();
 }
 
 bool TgiClientTestImpl::setValue(const std::string& elementID, const std::string& value)
@@ -62,7 +62,7 @@ bool TgiClientTestImpl::setValue(const std::string& elementID, const std::string
     const int i = Find(elementID);
     if (i < 0)
         return false;
-    table_->Values[static_cast<size_t>(i)] = ToWxString(value);
+    table_->SetValueAt(static_cast<size_t>(i), ToWxString(value));
     return true;
 }
 

@@ -27,7 +27,7 @@ soapStringArrayType* FillTestIds()
         return &TgiTestIds;
     TgiTestIds = {nullptr, 0};
     SnapshotPageParameters();
-    const size_t count = TgiTestTable.Names.size();
+    const size_t count = TgiTestTable.Names().size();
     testIdTexts.reset(new std::string[count]);
     for (size_t i = 0; i < count; ++i)
         testIdTexts[i] = "Id" + std::to_string(i);
@@ -47,16 +47,12 @@ void SnapshotPageParameters()
 
 void ReplaceTgiTestTable(const ShuttleStrings& store)
 {
-    // Copied first: the table may be this very store. Emptied with Clear, so
-    // that its index of names starts afresh.
-    const wxArrayString names = store.Names;
-    const wxArrayString values = store.Values;
+    // Copied first: the table may be this very store.
+    const wxArrayString names = store.Names();
+    const wxArrayString values = store.Values();
     TgiTestTable.Clear();
-    for (size_t i = 0; i < names.size(); ++i) {
-        TgiTestTable.Names.Add(names[i]);
-        TgiTestTable.Types.Add(wxString::Format("Id%i", static_cast<int>(i)));
-        TgiTestTable.Values.Add(values[i]);
-    }
+    for (size_t i = 0; i < names.size(); ++i)
+        TgiTestTable.Append(names[i], wxString::Format("Id%i", static_cast<int>(i)), values[i]);
 }
 
 void DumpTgiTestTable()

@@ -43,7 +43,7 @@ const char LogicalName[] = "TAPVANE_LIB";
 const char VhdlStimulusPrefix[] = "rtl\\vhdl\\test\\user\\";
 const char VhdlFolder[] = "vhdl\\";
 const char VerilogFolder[] = "vlog\\";
-const char IncludeFileExtension[] = "isIncludeFile";
+const char IncludeFileVendorExtension[] = "isIncludeFile";
 const char RegisteredFileName[] = "CXF";
 const wxString GenerationCaption = wxS("Generation");
 
@@ -244,7 +244,7 @@ bool Generator::BuildComponent()
         const bool library = vhdl_ || (entry.flag & 1) == 0;
         owned[i] = std::make_unique<SpiritFileDescriptor>(entry.path, fileType, library ? LogicalName : "");
         if (!vhdl_ && entry.kind == OutputStimulus)
-            owned[i]->AddVendorExtension(IncludeFileExtension, "");
+            owned[i]->AddVendorExtension(IncludeFileVendorExtension, "");
         descriptors[i] = owned[i].get();
     }
     for (const FileSetRow& row : FileSets)

@@ -52,9 +52,7 @@ TEST_F(ProcessStateTest, EveryObjectGoesBackToItsStartState)
     TheTgiClient = CreateTestTgiClient("");
     ReleaseTgiClient();  // a released link never connects again...
     TgiEndpoint = "http://127.0.0.1:9/";
-    TgiTestTable.Names.Add("TAPS");
-    TgiTestTable.Types.Add("Id0");
-    TgiTestTable.Values.Add("4");
+    TgiTestTable.Append("TAPS", "Id0", "4");
     SetOptionStoreCreatedHook([](OptionStore& store) { store.SetValue("Hooked", "1"); });
     ASSERT_EQ(TheFilterPage, &page);
     FilterPageFirstAutoId = 3017;
@@ -73,7 +71,7 @@ TEST_F(ProcessStateTest, EveryObjectGoesBackToItsStartState)
     EXPECT_EQ(PageCount(), 0);
     EXPECT_EQ(TheTgiClient, nullptr);
     EXPECT_EQ(TgiEndpoint, "");
-    EXPECT_TRUE(TgiTestTable.Names.empty());
+    EXPECT_TRUE(TgiTestTable.Names().empty());
     OptionStore tgiMode;
     tgiMode.SetValue("url", "http://127.0.0.1:9/");
     FetchVlnv(tgiMode);

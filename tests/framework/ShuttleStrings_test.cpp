@@ -10,9 +10,9 @@ namespace {
 TEST(ShuttleStrings, StartsEmpty)
 {
     ShuttleStrings s;
-    EXPECT_TRUE(s.Names.empty());
-    EXPECT_TRUE(s.Types.empty());
-    EXPECT_TRUE(s.Values.empty());
+    EXPECT_TRUE(s.Names().empty());
+    EXPECT_TRUE(s.Types().empty());
+    EXPECT_TRUE(s.Values().empty());
     EXPECT_TRUE(s.Value.empty());
     EXPECT_TRUE(s.CurrentType.empty());
 }
@@ -25,9 +25,9 @@ TEST(ShuttleStrings, SavingTwiceAppendsTwiceAndLoadingFindsTheFirst)
     int32_t second = 2;
     s.TransferInt("N", first, 0);
     s.TransferInt("N", second, 0);
-    ASSERT_EQ(s.Names.size(), 2u);
-    EXPECT_EQ(s.Types.size(), 2u);
-    EXPECT_EQ(s.Values.size(), 2u);
+    ASSERT_EQ(s.Names().size(), 2u);
+    EXPECT_EQ(s.Types().size(), 2u);
+    EXPECT_EQ(s.Values().size(), 2u);
 
     s.Loading = true;
     int32_t loaded = 0;
@@ -63,13 +63,13 @@ TEST(ShuttleStrings, SetValueAppendsWithTypeMinusOneOrReplacesKeepingType)
     s.Exchange("A");  // a second entry of A
     s.SetValue("A", "new");
     s.SetValue("B", "b");
-    ASSERT_EQ(s.Names.size(), 3u);
-    EXPECT_EQ(s.Values[0], "new");
-    EXPECT_EQ(s.Types[0], "Id0");
-    EXPECT_EQ(s.Values[1], "old");
-    EXPECT_EQ(s.Names[2], "B");
-    EXPECT_EQ(s.Types[2], "-1");
-    EXPECT_EQ(s.Values[2], "b");
+    ASSERT_EQ(s.Names().size(), 3u);
+    EXPECT_EQ(s.Values()[0], "new");
+    EXPECT_EQ(s.Types()[0], "Id0");
+    EXPECT_EQ(s.Values()[1], "old");
+    EXPECT_EQ(s.Names()[2], "B");
+    EXPECT_EQ(s.Types()[2], "-1");
+    EXPECT_EQ(s.Values()[2], "b");
 }
 
 TEST(ShuttleStrings, LoadingCopiesTypeThatTheNextSaveAppends)
@@ -86,7 +86,7 @@ TEST(ShuttleStrings, LoadingCopiesTypeThatTheNextSaveAppends)
     s.Loading = false;
     s.Value = "w";
     s.Exchange("Y");
-    EXPECT_EQ(s.Types.Last(), "Id7");
+    EXPECT_EQ(s.Types().Last(), "Id7");
 }
 
 // A store filled by saving serves its own entries back once switched to loading.
@@ -127,9 +127,8 @@ TEST(ShuttleStrings, ServesSavedValuesBack)
     EXPECT_EQ(depth, 2);
 }
 
-// Lookups go through an index of the names; it must give what a search from
-// the start would: the first entry of a name, whatever was appended or
-// emptied since the last lookup, and in whichever way.
+// Lookups find the first entry of a name, whatever was appended, replaced
+// or emptied since the last lookup, as a search from the start would.
 TEST(ShuttleStrings, LookupsFindTheFirstEntryAfterEveryKindOfChange)
 {
     ShuttleStrings s;
@@ -140,51 +139,51 @@ TEST(ShuttleStrings, LookupsFindTheFirstEntryAfterEveryKindOfChange)
     for (int i = 0; i < 1000; ++i)
         s.SetValue(wxString::Format("N%d", i), wxString::Format("%d", i));
     s.SetValue("N500", "again");  // replaces, appends nothing
-    ASSERT_EQ(s.Names.size(), 1000u);
+    ASSERT_EQ(s.Names().size(), 1000u);
     EXPECT_EQ(loaded("N500"), "again");
     EXPECT_EQ(loaded("N999"), "999");
 
-    // Appended by saving, and directly, after the last lookup: a second entry
+    // Appended by saving and by Append after the last lookup: a second entry
     // of a name stays behind the first, a new name is found.
     s.Loading = false;
     s.Value = "saved";
     s.Exchange("N0");
     s.Exchange("Fresh");
-    s.Names.Add("Direct");
-    s.Types.Add("-1");
-    s.Values.Add("added");
+    s.Append("Direct", "-1", "added");
+    s.Append("Direct", "-1", "second");
     EXPECT_EQ(loaded("N0"), "0");
     EXPECT_EQ(loaded("Fresh"), "saved");
     EXPECT_EQ(loaded("Direct"), "added");
     s.SetValue("N0", "first");
-    EXPECT_EQ(s.Values[0], "first");
-    EXPECT_EQ(s.Values[1000], "saved");
+    EXPECT_EQ(s.Values()[0], "first");
+    EXPECT_EQ(s.Values()[1000], "saved");
+    s.SetValueAt(1000, "changed");
+    s.SetValueAt(5000, "beyond");  // no such entry: nothing
+    EXPECT_EQ(s.Values()[1000], "changed");
+    EXPECT_EQ(s.Names()[1000], "N0");
+    EXPECT_EQ(loaded("N0"), "first");
+    EXPECT_EQ(s.Values().size(), 1004u);
 
-    // Emptied: nothing is found, and names come back in their new places.
+    // Emptied and refilled, also with the same names in other places: each
+    // is found in its new place, an old name no longer.
     s.Clear();
-    EXPECT_TRUE(s.Names.empty() && s.Types.empty() && s.Values.empty());
+    EXPECT_TRUE(s.Names().empty() && s.Types().empty() && s.Values().empty());
     EXPECT_EQ(loaded("N0"), "<none>");
-    s.SetValue("N1", "one");
+    s.Append("B", "-1", "b1");
+    s.Append("B", "-1", "b2");
     s.SetValue("N0", "zero");
+    EXPECT_EQ(loaded("B"), "b1");
     EXPECT_EQ(loaded("N0"), "zero");
-    EXPECT_EQ(s.Names.Index("N0"), 1);
-
-    // Emptied directly and refilled with fewer names.
-    s.Names.Clear();
-    s.Types.Clear();
-    s.Values.Clear();
-    s.SetValue("N0", "new");
-    EXPECT_EQ(s.Names.size(), 1u);
     EXPECT_EQ(loaded("N1"), "<none>");
-    EXPECT_EQ(loaded("N0"), "new");
+    EXPECT_EQ(s.Names().Index("N0"), 2);
 
     // A copy finds its own entries.
     ShuttleStrings copy = s;
     copy.SetValue("N0", "copy");
     copy.SetValue("N2", "two");
-    EXPECT_EQ(copy.Names.size(), 2u);
-    EXPECT_EQ(copy.Values[0], "copy");
-    EXPECT_EQ(loaded("N0"), "new");
+    EXPECT_EQ(copy.Names().size(), 4u);
+    EXPECT_EQ(copy.Values()[2], "copy");
+    EXPECT_EQ(loaded("N0"), "zero");
     EXPECT_EQ(loaded("N2"), "<none>");
 }
 

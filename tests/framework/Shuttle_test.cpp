@@ -47,8 +47,8 @@ protected:
     // What a saving transfer put under "P" (the store must hold exactly that entry).
     wxString Saved() const
     {
-        EXPECT_EQ(store.Names.size(), 1u);
-        return store.Names.empty() ? wxString("<nothing>") : store.Values[0];
+        EXPECT_EQ(store.Names().size(), 1u);
+        return store.Names().empty() ? wxString("<nothing>") : store.Values()[0];
     }
 
     ShuttleStrings store;
@@ -110,9 +110,9 @@ TEST_F(ShuttleTest, FlagsSave)
     EXPECT_TRUE(store.TransferYesNo("e", on, false));
     EXPECT_TRUE(store.TransferYesNo("f", off, true));
     const wxString expected[] = {"true", "false", "true", "false", "yes", "no"};
-    ASSERT_EQ(store.Values.size(), std::size(expected));
+    ASSERT_EQ(store.Values().size(), std::size(expected));
     for (size_t i = 0; i < std::size(expected); ++i)
-        EXPECT_EQ(store.Values[i], expected[i]) << i;
+        EXPECT_EQ(store.Values()[i], expected[i]) << i;
 }
 
 // Integers read the leading decimal number; an empty text reads as 0, an
@@ -168,9 +168,9 @@ TEST_F(ShuttleTest, IntegersSave)
     for (int64_t& v : wide)
         store.TransferInt64("w", v, 0);
     const wxString expected[] = {"0", "-15", "2147483647", "-3", "5", "-1"};
-    ASSERT_EQ(store.Values.size(), std::size(expected));
+    ASSERT_EQ(store.Values().size(), std::size(expected));
     for (size_t i = 0; i < std::size(expected); ++i)
-        EXPECT_EQ(store.Values[i], expected[i]) << i;
+        EXPECT_EQ(store.Values()[i], expected[i]) << i;
 }
 
 // Reals: "%f" out, the leading decimal real in; empty or absent keep the default.
@@ -233,9 +233,9 @@ TEST_F(ShuttleTest, RealsSaveAsFixedSixDecimals)
     store.TransferFloat("f", f, 0);
     const wxString expected[] = {"0.000000", "1.500000", "-2.250000", "100000000000000000000.000000",
                                  "0.333333", "0.100000"};
-    ASSERT_EQ(store.Values.size(), std::size(expected));
+    ASSERT_EQ(store.Values().size(), std::size(expected));
     for (size_t i = 0; i < std::size(expected); ++i)
-        EXPECT_EQ(store.Values[i], expected[i]) << i;
+        EXPECT_EQ(store.Values()[i], expected[i]) << i;
 }
 
 TEST_F(ShuttleTest, TextsKeepDefaultWhenEmptyOrAbsent)
@@ -309,12 +309,12 @@ TEST_F(ShuttleTest, CharBufferSaveReadsAtMostCapacityAndTwoHundred)
     store.TransferCharBuffer("c", shortText, 16, "");
     store.TransferCharBuffer("d", nullptr, 16, "");
     store.TransferCharBuffer("e", shortText, 0, "");
-    ASSERT_EQ(store.Values.size(), 5u);
-    EXPECT_EQ(store.Values[0], "zzzzzz");
-    EXPECT_EQ(store.Values[1], wxString('q', 200));
-    EXPECT_EQ(store.Values[2], "abc");
-    EXPECT_EQ(store.Values[3], "");
-    EXPECT_EQ(store.Values[4], "");
+    ASSERT_EQ(store.Values().size(), 5u);
+    EXPECT_EQ(store.Values()[0], "zzzzzz");
+    EXPECT_EQ(store.Values()[1], wxString('q', 200));
+    EXPECT_EQ(store.Values()[2], "abc");
+    EXPECT_EQ(store.Values()[3], "");
+    EXPECT_EQ(store.Values()[4], "");
 }
 
 TEST_F(ShuttleTest, CharBufferSaveDoesNotSplitACharacterAtTheLimit)
@@ -340,7 +340,7 @@ TEST_F(ShuttleTest, EnumValueOutsideTableIsReportedAndNotStored)
     int32_t value = 25;
     EXPECT_FALSE(store.TransferEnum("FAMILY", value, 12, EnumTable));
     EXPECT_EQ(value, 0);
-    EXPECT_TRUE(store.Names.empty());
+    EXPECT_TRUE(store.Names().empty());
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, "Could not set FAMILY to 25, not a valid value");
     EXPECT_EQ(boxes[0].caption, "Initialisation");
@@ -374,8 +374,8 @@ TEST_F(ShuttleTest, ChoiceIndexSavesEntryAndClampsIndexOutsideTheList)
         ShuttleStrings s;
         int32_t i = index;
         EXPECT_TRUE(s.TransferChoiceIndex("P", i, 4, ChoiceTexts));
-        ASSERT_EQ(s.Values.size(), 1u);
-        EXPECT_EQ(s.Values[0], expected) << index;
+        ASSERT_EQ(s.Values().size(), 1u);
+        EXPECT_EQ(s.Values()[0], expected) << index;
         EXPECT_EQ(i, index >= 0 && index < 4 ? index : 0);
     }
 }
@@ -401,7 +401,7 @@ TEST_F(ShuttleTest, ChoiceIndexWithEmptyListStoresNothing)
     EXPECT_FALSE(store.TransferChoiceIndex("P", index, 0, ChoiceTexts));
     EXPECT_FALSE(store.TransferChoiceIndex("P", index, 5, nullptr));
     EXPECT_EQ(index, 0);
-    EXPECT_TRUE(store.Names.empty());
+    EXPECT_TRUE(store.Names().empty());
 }
 
 wxArrayString Depths()
@@ -426,12 +426,12 @@ TEST_F(ShuttleTest, StringChoiceSavingIndexOutsideListTakesFirstEntry)
         int32_t index = bad;
         EXPECT_TRUE(s.TransferStringChoice("P", index, 0, Depths()));
         EXPECT_EQ(index, 0);
-        ASSERT_EQ(s.Values.size(), 1u);
-        EXPECT_EQ(s.Values[0], "0");
+        ASSERT_EQ(s.Values().size(), 1u);
+        EXPECT_EQ(s.Values()[0], "0");
     }
     int32_t index = 1;
     EXPECT_FALSE(store.TransferStringChoice("P", index, 0, wxArrayString()));
-    EXPECT_TRUE(store.Names.empty());
+    EXPECT_TRUE(store.Names().empty());
 }
 
 TEST_F(ShuttleTest, StringChoiceLoadsPositionOrKeepsDefaultSilently)
@@ -478,9 +478,9 @@ TEST_F(ShuttleTest, BoundValueTravelsInItsTextForm)
     BoundValue bound = BoundValue::Flag(&flag);
     store.TransferBoundValue("F", scaled);
     store.TransferBoundValue("B", bound);
-    ASSERT_EQ(store.Values.size(), 2u);
-    EXPECT_EQ(store.Values[0], "2.5");
-    EXPECT_EQ(store.Values[1], "true");
+    ASSERT_EQ(store.Values().size(), 2u);
+    EXPECT_EQ(store.Values()[0], "2.5");
+    EXPECT_EQ(store.Values()[1], "true");
 
     ShuttleStrings in;
     in.SetValue("F", "3.75");

@@ -276,11 +276,11 @@ TEST_F(CoefficientPageTest, ExchangesRadixAndCoefficients)
     ShuttleStrings saved;
     saved.Loading = false;
     page_->TransferParams(saved);
-    ASSERT_EQ(saved.Names.size(), 2u);
-    EXPECT_EQ(saved.Names[0], "RADIX");
-    EXPECT_EQ(saved.Values[0], "10");
-    EXPECT_EQ(saved.Names[1], "COEFFS");
-    EXPECT_EQ(saved.Values[1], "coefficient_set_1\n7\n");
+    ASSERT_EQ(saved.Names().size(), 2u);
+    EXPECT_EQ(saved.Names()[0], "RADIX");
+    EXPECT_EQ(saved.Values()[0], "10");
+    EXPECT_EQ(saved.Names()[1], "COEFFS");
+    EXPECT_EQ(saved.Values()[1], "coefficient_set_1\n7\n");
 
     struct {
         const char* radix;  // null: no entry

@@ -177,7 +177,7 @@ protected:
     {
         ShuttleStrings store;
         page->TransferParams(store);
-        return store.Values;
+        return store.Values();
     }
 
     wxFrame* frame = nullptr;

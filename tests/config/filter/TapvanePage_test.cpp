@@ -101,10 +101,10 @@ TEST_F(FilterPageParams, SavingWritesEveryParameterInTableOrder)
         {"URAM_MAXDEPTH", "0"}, {"DATA_RAM", "false"},   {"INP_REG", "false"},
         {"testbench", "0"},     {"FAMILY", "19"},        {"DIE_SIZE", "0"},
     };
-    ASSERT_EQ(store.Names.size(), expected.size());
+    ASSERT_EQ(store.Names().size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) {
-        EXPECT_EQ(store.Names[i], expected[i].first) << i;
-        EXPECT_EQ(store.Values[i], expected[i].second) << expected[i].first;
+        EXPECT_EQ(store.Names()[i], expected[i].first) << i;
+        EXPECT_EQ(store.Values()[i], expected[i].second) << expected[i].first;
     }
 
     // A changed page comes back unchanged from its own store; the micro-RAM
@@ -115,8 +115,8 @@ TEST_F(FilterPageParams, SavingWritesEveryParameterInTableOrder)
     page->CFG_ARCH = 7;
     ShuttleStrings saved;
     page->TransferParams(saved);
-    EXPECT_EQ(saved.Values[18], "512");
-    EXPECT_EQ(saved.Values[2], "123456789");
+    EXPECT_EQ(saved.Values()[18], "512");
+    EXPECT_EQ(saved.Values()[2], "123456789");
     std::vector<std::string> before;
     for (const FilterParameter& p : FilterParameters)
         before.push_back(VariableText(*page, p));

@@ -47,11 +47,11 @@ TEST_F(TgiLinkTest, LogTgiDataIsATestCommandThatChangesAndShowsNothing)
     TgiTestTable.Loading = false;
     TgiTestTable.Value = "32";
     TgiTestTable.Exchange("TAPS");
-    const wxArrayString names = TgiTestTable.Names, values = TgiTestTable.Values;
+    const wxArrayString names = TgiTestTable.Names(), values = TgiTestTable.Values();
     frame->commands[0].second();
     wxYield();
-    EXPECT_EQ(TgiTestTable.Names, names);
-    EXPECT_EQ(TgiTestTable.Values, values);
+    EXPECT_EQ(TgiTestTable.Names(), names);
+    EXPECT_EQ(TgiTestTable.Values(), values);
     for (wxWindow* window : wxTopLevelWindows)
         EXPECT_FALSE(window->IsShown()) << window->GetLabel();
     frame->Destroy();

@@ -79,9 +79,9 @@ TEST_F(TgiLinkTest, SendingSetsListedNamesOnlyAndReadingBackFollowsTheServer)
                 values.push_back(p.value);
             }
         }
-        EXPECT_EQ(Texts(read.Names), names);
-        EXPECT_EQ(Texts(read.Types), ids);
-        EXPECT_EQ(Texts(read.Values), values);
+        EXPECT_EQ(Texts(read.Names()), names);
+        EXPECT_EQ(Texts(read.Types()), ids);
+        EXPECT_EQ(Texts(read.Values()), values);
         EXPECT_FALSE(read.Loading);
     }
 }
@@ -93,7 +93,7 @@ TEST_F(TgiLinkTest, ReadingKeepsDuplicatesAndAPageTakesTheFirst)
 
     ShuttleTgi read;
     read.FetchFromTgi();
-    EXPECT_THAT(Texts(read.Names), ElementsAre("TAPS", "TAPS"));
+    EXPECT_THAT(Texts(read.Names()), ElementsAre("TAPS", "TAPS"));
     read.Loading = true;
     int32_t taps = 0;
     read.TransferInt("TAPS", taps, 3);
@@ -110,7 +110,7 @@ TEST_F(TgiLinkTest, IdsOfAnyTextArePassedBackUnchanged)
 
     ShuttleTgi read;
     read.FetchFromTgi();
-    EXPECT_THAT(Texts(read.Types), ElementsAreArray(ids));
+    EXPECT_THAT(Texts(read.Types()), ElementsAreArray(ids));
 
     ShuttleTgi sent;
     Fill(sent, {{"P2", "b"}, {"P0", "a"}});
@@ -126,7 +126,7 @@ TEST_F(TgiLinkTest, AFailedInstanceLookupPassesTheEmptyIdOn)
     read.FetchFromTgi();
     EXPECT_THAT(suite.calls, ElementsAre("getComponentInstanceID(,)", "getComponentInstanceComponentID()",
                                          "getComponentModelParameterIDs(,)"));
-    EXPECT_TRUE(read.Names.empty());
+    EXPECT_TRUE(read.Names().empty());
 }
 
 TEST_F(TgiLinkTest, ComponentVlnvPathEndsEachPartWithABackslash)
@@ -174,7 +174,7 @@ TEST_F(TgiLinkTest, ReleaseDeletesOnceAndNothingConnectsAfterIt)
     shuttle.FetchFromTgi();
     shuttle.ReadModelParameters("comp");
     EXPECT_EQ(shuttle.GetComponentVlnvPath(), "");
-    EXPECT_THAT(Texts(shuttle.Names), ElementsAre("TAPS"));
+    EXPECT_THAT(Texts(shuttle.Names()), ElementsAre("TAPS"));
     EXPECT_EQ(TheTgiClient, nullptr);
 }
 
@@ -238,7 +238,7 @@ TEST_F(TgiLinkTest, OverSoapTheNamesComeFromTheOptionsOfTheFirstConnection)
     sent.SendToTgi();
     ShuttleTgi read;
     read.FetchFromTgi();
-    EXPECT_THAT(Texts(read.Values), ElementsAre("32", "12", "5"));
+    EXPECT_THAT(Texts(read.Values()), ElementsAre("32", "12", "5"));
     EXPECT_EQ(ShuttleTgi().GetComponentVlnvPath(), "Varrow\\lib\\FirComponent\\3.1\\");
     ReleaseTgiClient();
 

@@ -70,7 +70,7 @@ TEST_F(TgiTestClientTest, BeforeAnyListRequestTheTableIsEmpty)
     EXPECT_EQ(client->getValue("Id0"), "");
     EXPECT_EQ(client->getValueAttribute("Id0", "spirit:name"), "");
     EXPECT_FALSE(client->setValue("Id0", "5"));
-    EXPECT_TRUE(TgiTestTable.Names.empty());
+    EXPECT_TRUE(TgiTestTable.Names().empty());
 }
 
 TEST_F(TgiTestClientTest, SnapshotNumbersThePagesParametersInRegistryOrder)
@@ -95,7 +95,7 @@ TEST_F(TgiTestClientTest, IdsAreComparedExactlyAndUnknownOnesChangeNothing)
         EXPECT_FALSE(client->setValue(unknown, "99")) << unknown;
     }
     std::vector<std::string> now;
-    for (const wxString& v : TgiTestTable.Values)
+    for (const wxString& v : TgiTestTable.Values())
         now.push_back(v.utf8_string());
     EXPECT_EQ(now, values);
 
@@ -140,9 +140,9 @@ TEST_F(TgiTestClientTest, AStandAloneRoadReadsBackWhatThePagesSentButNoFamily)
     ShuttleTgi read;
     read.FetchFromTgi();
     std::vector<std::string> names, values;
-    for (size_t i = 0; i < read.Names.size(); ++i) {
-        names.push_back(read.Names[i].utf8_string());
-        values.push_back(read.Values[i].utf8_string());
+    for (size_t i = 0; i < read.Names().size(); ++i) {
+        names.push_back(read.Names()[i].utf8_string());
+        values.push_back(read.Values()[i].utf8_string());
     }
     EXPECT_THAT(names, ElementsAre("TAPS", "COEF_WIDTH", "CFG_ARCH", "RADIX", "COEFFS"));
     EXPECT_THAT(values, ElementsAre("7", "16", "Systolic", "10", "1,-2,3"));
@@ -183,7 +183,7 @@ TEST_F(TgiTestClientTest, EveryOtherOperationAnswersByItsResultType)
         EXPECT_TRUE(answer.empty());
     }
     // None of them took the snapshot.
-    EXPECT_TRUE(TgiTestTable.Names.empty());
+    EXPECT_TRUE(TgiTestTable.Names().empty());
 }
 
 }  // namespace

@@ -165,12 +165,12 @@ TEST_F(ParameterExchangeTest, RecordSavesUnderTheTableNamesAndListingNormalisesT
 
     ShuttleStrings store;
     TransferCoreParams(store);
-    ASSERT_EQ(static_cast<int>(store.Names.size()), CoreParamCount);
+    ASSERT_EQ(static_cast<int>(store.Names().size()), CoreParamCount);
     for (int i = 0; i < CoreParamCount; ++i)
-        EXPECT_EQ(store.Names[i], CoreParamTable[i].name);
-    EXPECT_EQ(store.Values[store.Names.Index("TAPS")], "9");
-    EXPECT_EQ(store.Values[store.Names.Index("INP_REG")], "true");
-    EXPECT_EQ(store.Values[store.Names.Index("LANG")], "verilog");
+        EXPECT_EQ(store.Names()[i], CoreParamTable[i].name);
+    EXPECT_EQ(store.Values()[store.Names().Index("TAPS")], "9");
+    EXPECT_EQ(store.Values()[store.Names().Index("INP_REG")], "true");
+    EXPECT_EQ(store.Values()[store.Names().Index("LANG")], "verilog");
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ double TimeScript(const std::string& path, const char* command, int lines, size_
     const auto start = std::chrono::steady_clock::now();
     RunScriptFile(path);
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-    stored = std::strcmp(command, "SET") == 0 ? ScriptShuttle.Names.size() : Options().Entries().size();
+    stored = std::strcmp(command, "SET") == 0 ? ScriptShuttle.Names().size() : Options().Entries().size();
     return elapsed.count();
 }
 

@@ -33,9 +33,9 @@ protected:
     static std::vector<std::string> ScriptEntries()
     {
         std::vector<std::string> entries;
-        for (size_t i = 0; i < ScriptShuttle.Names.size(); ++i)
-            entries.push_back(std::string(ScriptShuttle.Names[i].utf8_str()) + "=" +
-                              std::string(ScriptShuttle.Values[i].utf8_str()));
+        for (size_t i = 0; i < ScriptShuttle.Names().size(); ++i)
+            entries.push_back(std::string(ScriptShuttle.Names()[i].utf8_str()) + "=" +
+                              std::string(ScriptShuttle.Values()[i].utf8_str()));
         return entries;
     }
 
@@ -79,7 +79,7 @@ TEST_F(ScriptTest, SetReplacesAnEarlierValueInPlace)
     for (const char* line : {"SET A = 1", "SET B = 2", "SET A = 3"})
         TheGenerator.ExecuteScriptLine(line);
     EXPECT_EQ(ScriptEntries(), (std::vector<std::string>{"A=3", "B=2"}));
-    EXPECT_EQ(ScriptShuttle.Types[0], "-1");
+    EXPECT_EQ(ScriptShuttle.Types()[0], "-1");
 }
 
 TEST_F(ScriptTest, DeviceCommandsStoreAnyTextAndLookupsTakeItsLeadingNumber)
