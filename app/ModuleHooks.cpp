@@ -1,9 +1,9 @@
 #include "app/ModuleHooks.h"
 
 #include "config/coefficients/FilterParamsPage.h"
-#include "config/filter/FilterPageHook.h"
 #include "config/link/TgiLink.h"
 #include "config/link/TgiTestTable.h"
+#include "config/run/FilterPageHook.h"
 #include "config/run/StartupHook.h"
 #include "framework/AboutDialog.h"
 #include "framework/CommandLine.h"

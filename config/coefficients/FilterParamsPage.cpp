@@ -6,6 +6,7 @@
 #include "base/RadixText.h"
 #include "base/TextBytes.h"
 #include "config/coefficients/FirMarkUp.h"
+#include "config/filter/TapvaneExtPage.h"
 #include "config/filter/TapvanePage.h"
 #include "framework/ControlBuilder.h"
 #include "framework/ExtMessageBox.h"
@@ -132,6 +133,7 @@ FilterParamsPage::FilterParamsPage()
     RadixNames.Add(wxS("Hexadecimal"));
     InitRadix();
     SetCoefficientTextSource(PageCoefficientText);
+    AfterFilterPageChecks = ValidateCoefficientPage;
 }
 
 FilterParamsPage::~FilterParamsPage()
@@ -139,6 +141,7 @@ FilterParamsPage::~FilterParamsPage()
     if (TheCoefficientPage == this) {
         TheCoefficientPage = nullptr;
         SetCoefficientTextSource(nullptr);
+        AfterFilterPageChecks = nullptr;
     }
 }
 

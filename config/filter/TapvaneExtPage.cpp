@@ -2,7 +2,6 @@
 
 #include "base/FilterCodes.h"
 #include "base/OptionStore.h"
-#include "config/coefficients/FilterParamsPage.h"
 #include "config/filter/DeviceTable.h"
 #include "config/filter/FilterValidation.h"
 #include "framework/ValidationMark.h"
@@ -10,6 +9,8 @@
 
 #include <cstdint>
 #include <string>
+
+FollowingPageCheck AfterFilterPageChecks = nullptr;
 
 namespace {
 
@@ -187,6 +188,7 @@ bool TapvaneExtPage::Validate()
     CheckCapacity(*this, capacity);
     CheckWidths(*this);
     CheckEnumerated(*this, capacity);
-    ValidateCoefficientPage();
+    if (AfterFilterPageChecks)
+        AfterFilterPageChecks();
     return true;
 }

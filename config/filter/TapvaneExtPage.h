@@ -11,3 +11,9 @@ public:
     // Follows a new filter type with the layout, then every check of the page.
     bool Validate() override;
 };
+
+// The check that ends every pass of the filter page's checks, so that the
+// coefficient page's mark follows the pass the filter page runs: the
+// coefficient page installs its own while it exists; null runs nothing.
+using FollowingPageCheck = void (*)();
+extern FollowingPageCheck AfterFilterPageChecks;

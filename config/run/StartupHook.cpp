@@ -2,8 +2,8 @@
 #include "config/run/StartupHook.h"
 
 #include "base/OptionStore.h"
-#include "config/filter/FilterPageHook.h"
 #include "config/filter/FilterValidation.h"
+#include "config/run/FilterPageHook.h"
 #include "config/run/GenerationDriver.h"
 #include "config/run/ParameterExchange.h"
 #include "config/run/ScriptInterpreter.h"

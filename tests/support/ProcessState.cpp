@@ -3,11 +3,12 @@
 #include "base/OptionStore.h"
 #include "config/coefficients/FilterParamsPage.h"
 #include "config/coefficients/FirMarkUp.h"
-#include "config/filter/FilterPageHook.h"
 #include "config/filter/FilterValidation.h"
+#include "config/filter/TapvaneExtPage.h"
 #include "config/filter/TapvanePage.h"
 #include "config/link/TgiLink.h"
 #include "config/link/TgiTestTable.h"
+#include "config/run/FilterPageHook.h"
 #include "config/run/GenerationDriver.h"
 #include "config/run/ParameterExchange.h"
 #include "config/run/ScriptInterpreter.h"
@@ -59,6 +60,7 @@ const Reset Resets[] = {
          TheCoefficientPage = nullptr;
          CoefficientPageFirstAutoId = -1;
          SetCoefficientTextSource(nullptr);
+         AfterFilterPageChecks = nullptr;
          TheFirMarkUp = FirMarkUp();
      }},
     {"control events", [] { ControlEventsEnabled = false; }},

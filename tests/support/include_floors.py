@@ -7,6 +7,9 @@ Floors, bottom up: base; hdlgen and tgi; ipxact; widgets; framework; config;
 app. The first three floors are free of wxWidgets. Two folders on one floor
 (hdlgen and tgi) never include each other. Every sub-folder is read.
 
+Within config the sub-folders are floors too, bottom up: link; filter;
+coefficients; run. A file directly in config/ stands above them all.
+
 Usage: include_floors.py SOURCE_DIR    (exit status 1 on a violation)
        include_floors.py --self-test   (checks the checker on a planted tree)
 """
@@ -18,6 +21,7 @@ import tempfile
 FLOORS = {"base": 0, "hdlgen": 1, "tgi": 1, "ipxact": 2, "widgets": 3, "framework": 4,
           "config": 5, "app": 6}
 WX_FREE_TOP = 2
+SUB_FLOORS = {"config": {"link": 0, "filter": 1, "coefficients": 2, "run": 3}}
 SOURCE_SUFFIXES = (".h", ".cpp", ".def")
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
@@ -27,6 +31,17 @@ def folder_of(path):
     """Top folder of a path relative to the source root, if it is a floor."""
     top = path.replace("\\", "/").split("/")[0]
     return top if top in FLOORS else None
+
+
+def sub_floor(path, folder):
+    """Floor of a path's sub-folder within a folder that orders its
+    sub-folders; a file directly in the folder (or in an unknown sub-folder)
+    stands above them all."""
+    parts = path.replace("\\", "/").split("/")
+    order = SUB_FLOORS[folder]
+    if len(parts) > 2 and parts[1] in order:
+        return parts[1], order[parts[1]]
+    return None, len(order)
 
 
 def sources(root):
@@ -56,7 +71,15 @@ def violations(root):
                     found.append(where + f"wx-free file includes <{header}>")
                     continue
                 target = folder_of(header)
-                if target is None or target == own:
+                if target is None:
+                    continue
+                if target == own:
+                    if own in SUB_FLOORS:
+                        own_sub, own_floor = sub_floor(path, own)
+                        target_sub, target_floor = sub_floor(header, own)
+                        if target_sub != own_sub and target_floor >= own_floor:
+                            found.append(where + f"{own}/{own_sub or ''} file includes {header}, "
+                                         f"which is not in a lower sub-folder")
                     continue
                 if FLOORS[target] >= FLOORS[own]:
                     found.append(where + f"{own}/ file includes {header}, "
@@ -74,8 +97,11 @@ def self_test():
         "hdlgen/Writer.cpp": '#include "base/OptionStore.h"\n#include "base/FilterCodes.h"\n',
         "ipxact/Component.cpp": '#include "tgi/Vlnv.h"\n#include "base/FileWriter.h"\n',
         "widgets/List.cpp": "#include <wx/vlbox.h>\n",
-        "config/filter/Page.cpp": '#include "config/run/Generator.h"\n#include "framework/Page.h"\n',
-        "app/Frame.cpp": '#include "config/filter/Hook.h"\n',
+        "config/filter/Page.cpp": '#include "config/link/Shuttle.h"\n#include "framework/Page.h"\n',
+        "config/run/Driver.cpp": ('#include "config/coefficients/Page.h"\n#include "config/filter/Page.h"\n'
+                                  '#include "config/link/Link.h"\n#include "config/run/Generator.h"\n'),
+        "config/coefficients/Page.cpp": '#include "config/filter/Page.h"\n',
+        "app/Frame.cpp": '#include "config/run/Hook.h"\n',
     }
     faults = {
         "widgets/Box.cpp": '#include "framework/ControlBuilder.h"\n',
@@ -89,6 +115,10 @@ def self_test():
         "hdlgen/Request.cpp": '#include "tgi/Tgiclient.h"\n',
         # Faults below a sub-folder are found as well.
         "config/link/Link.cpp": '#include "app/TheFrame.h"\n',
+        # Within config: link, filter, coefficients, run, bottom up.
+        "config/link/Shuttle.cpp": '#include "config/run/Generator.h"\n',
+        "config/filter/Hook.cpp": '#include "config/coefficients/Page.h"\n',
+        "config/coefficients/Check.cpp": '#include "config/Top.h"\n',
         "base/text/Utf8.h": "#include <wx/string.h>\n",
     }
     failed = []

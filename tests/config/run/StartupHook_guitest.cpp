@@ -4,9 +4,9 @@
 
 #include "app/TheFrame.h"
 #include "base/FilterCodes.h"
-#include "config/filter/FilterPageHook.h"
 #include "config/filter/FilterValidation.h"
 #include "config/filter/TapvanePage.h"
+#include "config/run/FilterPageHook.h"
 #include "config/run/GenerationDriver.h"
 #include "config/run/ParameterExchange.h"
 #include "config/run/ScriptInterpreter.h"

@@ -1,5 +1,5 @@
 // The filter page module's hook and callbacks.
-#include "config/filter/FilterPageHook.h"
+#include "config/run/FilterPageHook.h"
 
 #include "base/OptionStore.h"
 #include "config/coefficients/FilterParamsPage.h"
