@@ -70,7 +70,10 @@ protected:
         ProcessStateFixture::TearDown();
     }
 
-    ValidationMark* Mark() { return dynamic_cast<ValidationMark*>(page_->FindWindow(5203)); }
+    ValidationMark* Mark()
+    {
+        return dynamic_cast<ValidationMark*>(page_->FindWindow(ID_SUMMARY + ControlBuilder::MarkIdOffset));
+    }
     wxString Summary() { return page_->SummaryText->GetLabel(); }
     wxString Text() { return page_->Editor->Text; }
     void SetText(const wxString& text)
