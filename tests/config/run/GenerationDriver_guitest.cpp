@@ -11,6 +11,7 @@
 #include "hdlgen/CoefficientReader.h"
 #include "hdlgen/GenerateCore.h"
 #include "hdlgen/OutputFileTable.h"
+#include "support/RunOutputs.h"
 #include "support/TempDirectory.h"
 #include "widgets/ExtEditCtrl.h"
 
@@ -18,33 +19,10 @@
 
 #include <filesystem>
 #include <map>
-#include <sstream>
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// Every regular file below the directory, by its relative path; none when
-// the directory is not there.
-std::map<std::string, std::string> FilesBelow(const std::string& dir)
-{
-    std::map<std::string, std::string> files;
-    std::error_code absent;
-    for (auto it = fs::recursive_directory_iterator(dir, absent); !absent && it != fs::end(it); ++it)
-        if (it->is_regular_file())
-            files[fs::relative(it->path(), dir).string()] = ReadWholeFile(it->path().string());
-    return files;
-}
-
-std::vector<std::string> LinesWith(const std::string& text, const std::string& piece)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        if (line.find(piece) != std::string::npos)
-            lines.push_back(line);
-    return lines;
-}
 
 std::string& ReferenceText()
 {

@@ -12,6 +12,7 @@
 #include "hdlgen/GenerateCore.h"
 #include "support/HdlTools.h"
 #include "hdlgen/OutputFileTable.h"
+#include "support/RunOutputs.h"
 #include "support/TempDirectory.h"
 
 #include <gmock/gmock.h>
@@ -54,16 +55,6 @@ std::string& ReferenceCoefficients()
     return text;
 }
 std::string ReadReferenceCoefficients() { return ReferenceCoefficients(); }
-
-// Every regular file below the directory, by its relative path.
-std::map<std::string, std::string> FilesBelow(const std::string& dir)
-{
-    std::map<std::string, std::string> files;
-    for (const auto& entry : fs::recursive_directory_iterator(dir))
-        if (entry.is_regular_file())
-            files[fs::relative(entry.path(), dir).string()] = ReadWholeFile(entry.path().string());
-    return files;
-}
 
 class GeneratorRunTest : public testing::Test {
 protected:
@@ -256,17 +247,6 @@ std::map<std::string, std::string> TreeBelow(const std::string& dir)
             tree[path] = entry.is_regular_file() ? ReadWholeFile(entry.path().string()) : "(other)";
     }
     return tree;
-}
-
-// The lines of a text that hold a piece.
-std::vector<std::string> LinesWith(const std::string& text, const std::string& piece)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        if (line.find(piece) != std::string::npos)
-            lines.push_back(line);
-    return lines;
 }
 
 // A module name with anything but letters, digits and "_" would take files
