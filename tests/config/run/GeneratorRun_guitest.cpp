@@ -581,6 +581,30 @@ TEST_F(GeneratorRunTest, HostedRunTalksToTheSuiteInTheRoadsOrder)
     EXPECT_THAT(array, Not(HasSubstr("Unknown")));
 }
 
+// A hosted run generates the coefficient text the suite holds; when the
+// coefficient page's check refuses it, the run says so as any other does.
+TEST_F(GeneratorRunTest, HostedRunSaysAFaultyCoefficientTextOfTheSuite)
+{
+    PythonPeer peer(R"({"designID": "D", "instanceName": "I", "instanceID": "ci-1",
+      "componentID": "co-1", "instanceVLNV": ["Varrow", "lib", "Fir", "3.1"],
+      "componentVLNV": ["Varrow", "lib", "Fir", "3.1"],
+      "parameters": [["m0", "CFG_ARCH", "1"], ["m1", "TAPS", "4"], ["m2", "COEF_WIDTH", "14"],
+                     ["m3", "RADIX", "10"], ["m4", "COEFFS", "coefficient_set_1\n1\n8192\n3\n4\n"]]})");
+    ASSERT_TRUE(peer.Running());
+    std::string said;
+    const std::string out = RunInto(dir.Path() + "/out/hosted/",
+                                    {"-url", peer.Endpoint("suite"), "-DesignName", "D", "-InstanceName", "I",
+                                     "-UniqueName", "u_", "-FamilyInteger", "19", "-HDL", "VHDL"},
+                                    &said);
+    EXPECT_THAT(LinesWith(said, "coefficient text"),
+                testing::ElementsAre("The coefficient text does not pass its check (1 line marked, \"Line 2: "
+                                     "coefficient must be less than 8192\"; \"Requires 1 set with 4 coefficients\"); "
+                                     "generated as it stands"));
+    // Written as it always was: 8192 in the bits of -8192, under its own comment.
+    EXPECT_THAT(ReadWholeFile(out + "rtl/vhdl/core/enum_Qlon4/u_coef.vhd"),
+                HasSubstr("<= \"10000000000000\";    -- 8192"));
+}
+
 // A suite that answers with faults, and one that is not there: the run
 // still writes what the record it got gives and ends by itself with 0.
 TEST_F(GeneratorRunTest, HostedRunEndsByItselfWhenTheSuiteFailsOrIsAbsent)
