@@ -7,6 +7,7 @@
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/radiobut.h>
+#include <wx/sizer.h>
 #include <wx/textctrl.h>
 
 bool ControlEventsEnabled = false;
@@ -17,9 +18,9 @@ int controlChangeDepth = 0;
 
 bool HandlingControlChange() { return controlChangeDepth > 0; }
 
-wxIMPLEMENT_DYNAMIC_CLASS(BasePage, wxPanel);
+wxIMPLEMENT_DYNAMIC_CLASS(BasePage, wxScrolledWindow);
 
-wxBEGIN_EVENT_TABLE(BasePage, wxPanel)
+wxBEGIN_EVENT_TABLE(BasePage, wxScrolledWindow)
     EVT_CHOICE(wxID_ANY, BasePage::OnControlChanged)
     EVT_RADIOBUTTON(wxID_ANY, BasePage::OnControlChanged)
     EVT_TEXT(wxID_ANY, BasePage::OnControlChanged)
@@ -33,6 +34,15 @@ BasePage::~BasePage()
     // Removed, not just counted down, so that no walk of the registry meets a
     // page that is gone.
     UnregisterPage(this);
+}
+
+wxSize BasePage::DoGetBestSize() const
+{
+    // The library's scrolled window asks only for its minimum in the
+    // direction it scrolls; and a shown scroll bar must not widen the page.
+    if (wxSizer* sizer = GetSizer())
+        return sizer->GetMinSize();
+    return wxScrolledWindow::DoGetBestSize();
 }
 
 void BasePage::CreateControls(ControlBuilder&) {}

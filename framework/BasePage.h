@@ -1,7 +1,8 @@
 // Base of every notebook page: layout, per-control read-back, checks and
-// parameter transfer, plus the validation marks beside its controls.
+// parameter transfer, plus the validation marks beside its controls. A page
+// scrolls what a window smaller than its layout cannot show.
 #pragma once
-#include <wx/panel.h>
+#include <wx/scrolwin.h>
 
 class ControlBuilder;
 class Shuttle;
@@ -22,7 +23,7 @@ private:
     const bool saved_;
 };
 
-class BasePage : public wxPanel {
+class BasePage : public wxScrolledWindow {
 public:
     // An object without a window; ControlBuilder::StartPage creates it in the notebook.
     BasePage();
@@ -51,6 +52,12 @@ public:
     void SetCheckBox(bool value, int id);
 
     void OnControlChanged(wxCommandEvent& event);
+
+protected:
+    // The whole layout, whether the page scrolls or not: the main window
+    // fits itself to its pages and leaves them to scroll only where its
+    // display is too small.
+    wxSize DoGetBestSize() const override;
 
 private:
     wxDECLARE_DYNAMIC_CLASS(BasePage);

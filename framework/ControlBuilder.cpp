@@ -1,6 +1,7 @@
 #include "framework/ControlBuilder.h"
 
 #include "base/BoundValue.h"
+#include "framework/BasePage.h"
 #include "framework/ValidationMark.h"
 #include "widgets/ExtHtmlWindow.h"
 #include "widgets/ExtNotebook.h"
@@ -34,6 +35,9 @@ long AcceptedFlags(wxSizer* sizer, long flags)
         flags &= ~(box->GetOrientation() == wxVERTICAL ? AlignVertical : AlignHorizontal);
     return flags;
 }
+
+// Pixels a page moves per step of its scroll bar.
+constexpr int PageScrollStep = 10;
 
 wxBoxSizer* NewBoxSizer(int orientation, int minWidth, int minHeight)
 {
@@ -266,7 +270,13 @@ wxWindow* ControlBuilder::StartPage(const wxString& title, wxWindow* page)
     if (!page->GetHandle()) {
         // The page object has no window yet: create it in the notebook.
         const wxSize size(-1, 200);
-        if (auto* scrolled = dynamic_cast<wxScrolledWindow*>(page))
+        if (auto* basePage = dynamic_cast<BasePage*>(page)) {
+            // Up and down only: the main window keeps the width of its pages
+            // and gives up height where its display is too small.
+            basePage->Create(parent_, id, wxDefaultPosition, size, wxTAB_TRAVERSAL | wxVSCROLL,
+                             "panel");
+            basePage->SetScrollRate(0, PageScrollStep);
+        } else if (auto* scrolled = dynamic_cast<wxScrolledWindow*>(page))
             scrolled->Create(parent_, id, wxDefaultPosition, size, wxTAB_TRAVERSAL, "panel");
         else if (auto* panel = dynamic_cast<wxPanel*>(page))
             panel->Create(parent_, id, wxDefaultPosition, size, wxTAB_TRAVERSAL, "panel");

@@ -43,10 +43,15 @@ public:
     virtual void RemoveMenuBar() = 0;
 
     // Grows a window whose client area is smaller than its contents' minimum
-    // until every control fits; a window that fits already keeps its size.
-    // A sizer squeezes what does not fit below the controls' own minimum, and
-    // the toolkit then draws such a control away from its place.
+    // until every control fits, then keeps it on the work area; a window
+    // that fits already keeps its size. A sizer squeezes what does not fit
+    // below the controls' own minimum, and the toolkit then draws such a
+    // control away from its place.
     void GrowToFitContents();
+    // Keeps the window wholly on the work area of its display: no larger
+    // than that area (the pages then scroll what it cannot show) and moved
+    // up or left as far as needed. A window on the area keeps size and place.
+    void KeepOnWorkArea();
 
     // The phase being run, -1 before the first.
     int Phase = -1;

@@ -1,5 +1,7 @@
 #include "widgets/ExtEditToolTip.h"
 
+#include "widgets/WorkArea.h"
+
 #include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
@@ -34,8 +36,16 @@ void ExtEditToolTip::ShowAt(wxWindow* editor, const wxString& text, int x, int y
     SetSizer(column);
     Fit();
 
+    // Wholly on the display that holds the clicked point: a message wider
+    // than its work area is wrapped, and one that would cross its edge is
+    // moved left or up as far as needed.
+    const wxRect area = WorkAreaAt(wxPoint(x, y), editor);
+    if (GetSize().x > area.width) {
+        label->Wrap(area.width - (GetSize().x - label->GetSize().x));
+        Fit();
+    }
     const wxSize size = GetSize();
-    Move(x - 4, y - size.y / 2);
+    Move(KeptOnArea(wxRect(wxPoint(x - 4, y - size.y / 2), size), area).GetPosition());
     // The mouse can be captured only once the window is shown: inside the
     // modal loop.
     CallAfter([this] {

@@ -10,7 +10,9 @@ public:
     ExtEditToolTip();
 
     // Creates the window beside the screen point (x, y), so that the point lies
-    // just inside its left edge at half its height, and shows it modally.
+    // just inside its left edge at half its height, and shows it modally. It
+    // stays wholly on the display that holds the point: moved left or up
+    // where it would cross the display's edge.
     void ShowAt(wxWindow* editor, const wxString& text, int x, int y);
 
     void OnDismiss(wxEvent& event);

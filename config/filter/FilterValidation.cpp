@@ -8,6 +8,7 @@
 #include "framework/BasePage.h"
 #include "framework/ControlBuilder.h"
 #include "framework/MainWindow.h"
+#include "widgets/WorkArea.h"
 
 #include <wx/evtloop.h>
 #include <wx/sizer.h>
@@ -26,19 +27,21 @@ void ProcessLayoutEvents()
         active->YieldFor(wxEVT_CATEGORY_UI);
 }
 
-// Fits a shown main window to the new layout; the size then moves by one
-// pixel so that the notebook and its pages lay themselves out anew. It always
-// grows: a width one pixel below the fitted one squeezes controls under
-// their minimum, which GTK refuses with a critical warning.
+// Fits a shown main window to the new layout, on the work area of its
+// display; the size then moves by one pixel so that the notebook and its
+// pages lay themselves out anew. It grows: a width one pixel below the
+// fitted one squeezes controls under their minimum, which GTK refuses with a
+// critical warning; only a window as wide as the work area narrows instead.
 void RefitMainWindow()
 {
     if (!MainFrame || !MainFrame->IsShown())
         return;
     MainFrame->Fit();
+    MainFrame->KeepOnWorkArea();
     MainFrame->Layout();
     ProcessLayoutEvents();
     wxSize size = MainFrame->GetSize();
-    size.x += 1;
+    size.x += size.x < WorkAreaOf(MainFrame).width ? 1 : -1;
     MainFrame->SetSize(size);
 }
 

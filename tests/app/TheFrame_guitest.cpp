@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/button.h>
+#include <wx/display.h>
 #include <wx/menu.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
@@ -224,6 +225,73 @@ TEST_F(FrameTest, ShownWindowGrowsOnlyToFitItsContents)
         EXPECT_GE(need.y, c.needs.y);
         delete frame;
         frame = nullptr;
+    }
+}
+
+// A window whose contents need more room than the work area of its display
+// is shown no larger than that area and on it. A page taller than the window
+// can show scrolls, its scroll bar beside its controls, and its end can be
+// scrolled into view.
+TEST_F(FrameTest, ShownWindowLargerThanItsDisplayStaysOnItsWorkArea)
+{
+    const int display = wxDisplay::GetFromPoint(wxPoint(50, 50));
+    ASSERT_NE(display, wxNOT_FOUND);
+    const wxRect area = wxDisplay(static_cast<unsigned>(display)).GetClientArea();
+    const struct {
+        wxSize needs;
+        wxRect shown;  // the window
+    } cases[] = {{wxSize(700, area.height + 400), wxRect(50, area.y, -1, area.height)},
+                 {wxSize(area.width + 400, 10), wxRect(area.x, 50, area.width, -1)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.needs.x << "x" << c.needs.y);
+        samplePageNeeds = c.needs;
+        Make();
+        frame->ShowAndStart();
+        wxYield();
+        const wxRect window = frame->GetRect();
+        EXPECT_TRUE(area.Contains(window));
+        EXPECT_EQ(window.GetPosition(), c.shown.GetPosition());
+        EXPECT_EQ(c.shown.width < 0 ? window.width : c.shown.width, window.width);
+        EXPECT_EQ(c.shown.height < 0 ? window.height : c.shown.height, window.height);
+        if (c.needs.y > area.height) {
+            wxWindow* page = frame->Notebook->GetPage(0);
+            EXPECT_GE(page->GetClientSize().x, page->GetSizer()->GetMinSize().x);
+            wxScrollWinEvent scroll(wxEVT_SCROLLWIN_BOTTOM, 0, wxVERTICAL);
+            scroll.SetEventObject(page);
+            page->ProcessWindowEvent(scroll);
+            wxYield();
+            const wxRect shown(page->ClientToScreen(wxPoint(0, 0)), page->GetClientSize());
+            wxWindow* large = page->GetChildren().back();
+            EXPECT_EQ(large->GetSize().y, c.needs.y);
+            EXPECT_TRUE(shown.Contains(large->GetScreenRect().GetBottomLeft()));
+        }
+        delete frame;
+        frame = nullptr;
+    }
+}
+
+// Kept on the work area, a window partly off it moves onto it as little as
+// needed, and one wider than the area gets its width; one that lies on it
+// keeps its size and place.
+TEST_F(FrameTest, WindowKeptOnTheWorkAreaMovesOnlyAsFarAsNeeded)
+{
+    samplePage = false;
+    Make();
+    const wxRect area = wxDisplay(frame).GetClientArea();
+    const struct {
+        wxRect before, after;
+    } cases[] = {
+        {{50, 50, 640, 580}, {50, 50, 640, 580}},
+        {{50, 50, 640, area.height - 20}, {50, area.y + 20, 640, area.height - 20}},
+        {{area.GetRight() - 100, 50, 640, 580}, {area.GetRight() + 1 - 640, 50, 640, 580}},
+        {{area.x - 300, area.y - 200, 640, 580}, {area.x, area.y, 640, 580}},
+        {{50, 50, area.width + 300, 580}, {area.x, 50, area.width, 580}},
+    };
+    for (const auto& c : cases) {
+        frame->SetSize(c.before);
+        ASSERT_EQ(frame->GetRect(), c.before);
+        frame->KeepOnWorkArea();
+        EXPECT_EQ(frame->GetRect(), c.after);
     }
 }
 

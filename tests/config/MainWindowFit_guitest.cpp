@@ -3,7 +3,9 @@
 // stays "None Selected"): a hosted start against a suite that answers every
 // call with a fault, and a start whose script beside the program selects no
 // type. Every control of the layout lies inside the window, at its full
-// size, in the page's sizers, and the "OK"/"Cancel" row is whole.
+// size, in the page's sizers, and the "OK"/"Cancel" row is whole. On a
+// screen too small for the tallest layouts the window stays on the screen
+// with its "OK"/"Cancel" row, and the page scrolls.
 #include "support/TgiLinkFixture.h"
 
 #include "app/TheFrame.h"
@@ -16,11 +18,13 @@
 
 #include <wx/app.h>
 #include <wx/choice.h>
+#include <wx/display.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
 #include <wx/utils.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <initializer_list>
 #include <set>
@@ -119,12 +123,7 @@ protected:
     void ExpectEverythingVisible(const std::vector<int>& rows)
     {
         const wxRect client = ScreenClientArea(frame);
-        for (int id : {wxID_OK, wxID_CANCEL}) {
-            wxWindow* button = frame->FindWindow(id);
-            ASSERT_NE(button, nullptr) << id;
-            EXPECT_TRUE(button->IsShownOnScreen()) << Describe(button);
-            EXPECT_TRUE(client.Contains(button->GetScreenRect())) << Describe(button);
-        }
+        ASSERT_NO_FATAL_FAILURE(ExpectButtonsInside(client));
         EXPECT_EQ(frame->FindWindow(wxID_OK)->GetLabel(), "OK");
         EXPECT_EQ(frame->FindWindow(wxID_CANCEL)->GetLabel(), "Cancel");
 
@@ -138,10 +137,7 @@ protected:
         std::vector<int> bound;
         for (wxWindow* child : page->GetChildren()) {
             SCOPED_TRACE(Describe(child));
-            const wxSize size = child->GetSize();
-            const wxSize least = child->GetEffectiveMinSize();
-            EXPECT_TRUE(size.x >= least.x && size.y >= least.y && size.x > 0 && size.y > 0)
-                << size.x << "x" << size.y << " below " << least.x << "x" << least.y;
+            ExpectNotSqueezed(child);
             EXPECT_TRUE(shown.Contains(child->GetScreenRect()));
             EXPECT_EQ(laidOut.count(child), 1u);
             if (FindFilterParameter(child->GetId()) && child->GetName() != "staticText")
@@ -149,6 +145,40 @@ protected:
         }
         std::sort(bound.begin(), bound.end());
         EXPECT_EQ(bound, rows);
+    }
+
+    // "OK" and "Cancel" are shown, wholly inside the rectangle of the screen.
+    void ExpectButtonsInside(const wxRect& rect)
+    {
+        for (int id : {wxID_OK, wxID_CANCEL}) {
+            wxWindow* button = frame->FindWindow(id);
+            ASSERT_NE(button, nullptr) << id;
+            EXPECT_TRUE(button->IsShownOnScreen()) << Describe(button);
+            EXPECT_TRUE(rect.Contains(button->GetScreenRect())) << Describe(button);
+        }
+    }
+
+    // At its full size: a control squeezed below its own minimum is drawn by
+    // the toolkit at the page's corner.
+    static void ExpectNotSqueezed(wxWindow* control)
+    {
+        const wxSize size = control->GetSize();
+        const wxSize least = control->GetEffectiveMinSize();
+        EXPECT_TRUE(size.x >= least.x && size.y >= least.y && size.x > 0 && size.y > 0)
+            << size.x << "x" << size.y << " below " << least.x << "x" << least.y;
+    }
+
+    // The user picks a filter type in its choice; the page is laid out anew.
+    void Pick(int filterType)
+    {
+        auto* choice = dynamic_cast<wxChoice*>(TheFilterPage->FindWindow(ID_CFG_ARCH));
+        ASSERT_NE(choice, nullptr);
+        choice->SetSelection(filterType);
+        wxCommandEvent picked(wxEVT_CHOICE, ID_CFG_ARCH);
+        picked.SetEventObject(choice);
+        picked.SetInt(filterType);
+        choice->GetEventHandler()->ProcessEvent(picked);
+        Settle();
     }
 
     // Grown just enough for its contents; the width the window was given stays.
@@ -180,14 +210,7 @@ TEST_F(MainWindowFitTest, HostedStartAgainstAFailingSuiteShowsTheWholeLayout)
     ExpectGrownToItsContents();
 
     // The user picks the folded filter, whose layout is the tallest.
-    auto* choice = dynamic_cast<wxChoice*>(TheFilterPage->FindWindow(ID_CFG_ARCH));
-    ASSERT_NE(choice, nullptr);
-    choice->SetSelection(FilterFolded);
-    wxCommandEvent picked(wxEVT_CHOICE, ID_CFG_ARCH);
-    picked.SetEventObject(choice);
-    picked.SetInt(FilterFolded);
-    choice->GetEventHandler()->ProcessEvent(picked);
-    Settle();
+    Pick(FilterFolded);
     ASSERT_EQ(TheFilterPage->LayoutVariant, FilterFolded);
     ExpectEverythingVisible(With(NoneSelectedRows, {ID_FAMILY, ID_SAMPLE_RATE, ID_CLOCK_RATE, ID_COEF_RAM,
                                                     ID_ID_WIDTH, ID_SAMPLEID, ID_DATA_RAM}));
@@ -217,6 +240,111 @@ TEST_F(MainWindowFitTest, StartWithAScriptThatSelectsNoFilterTypeShowsTheWholeLa
         ExpectEverythingVisible(NoneSelectedRows);
         if (besideTheProgram)
             ExpectGrownToItsContents();
+        Close();
+        ResetProcessState();
+    }
+}
+
+// ---------------------------------------------------------------- on a small screen
+
+// The suite's screen holds every layout. These cases run there and, registered
+// once more for each, on a 1366x768 laptop screen and on a 1024x768 one, which
+// the tallest layouts (folded and decimated) overflow. TAPVANE_SCREEN names
+// the screen such a run must find, so that it cannot pass on another one.
+class MainWindowOnScreenTest : public MainWindowFitTest {
+protected:
+    void SetUp() override
+    {
+        MainWindowFitTest::SetUp();
+        if (const char* expected = std::getenv("TAPVANE_SCREEN")) {
+            const wxRect screen = wxDisplay(0u).GetGeometry();
+            ASSERT_EQ(wxString::Format("%dx%d", screen.width, screen.height), wxString(expected));
+        }
+    }
+
+    // The program started with nothing but a script beside it that selects
+    // the filter type, or without one and the user picks the type: the page
+    // is laid out for it before the window is first shown, or afterwards.
+    void StartWith(const TempDirectory& dir, int filterType, bool beforeTheFirstShow)
+    {
+        ASSERT_FALSE(dir.Path().empty());
+        if (beforeTheFirstShow)
+            std::ofstream(dir.Path() + "/init.txt") << "SET CFG_ARCH = " << filterType << "\nTO_GUI\n";
+        ASSERT_NO_FATAL_FAILURE(Start({ProgramIn(dir)}));
+        if (!beforeTheFirstShow)
+            Pick(filterType);
+        ASSERT_EQ(TheFilterPage->LayoutVariant, filterType);
+    }
+
+    // The window lies on the work area of its display, at 50,50 where it fits
+    // there; "OK" and "Cancel" lie inside it, on the screen.
+    void ExpectOnTheScreen()
+    {
+        const wxRect area = wxDisplay(frame).GetClientArea();
+        const wxRect window = frame->GetScreenRect();
+        EXPECT_TRUE(area.Contains(window)) << Text(window) << " on " << Text(area);
+        EXPECT_EQ(window.x, 50);
+        EXPECT_EQ(window.y, std::min(50, area.GetBottom() + 1 - window.height));
+        ASSERT_NO_FATAL_FAILURE(ExpectButtonsInside(ScreenClientArea(frame).Intersect(area)));
+    }
+
+    // Scrolled to its top, and then to its end, the page shows every one of
+    // its controls whole (none cut at the bottom, none under the scroll bar);
+    // the rows at its end among them.
+    void ExpectEveryRowReachable()
+    {
+        BasePage* page = TheFilterPage;
+        ASSERT_EQ(frame->Notebook->GetCurrentPage(), page);
+        std::set<wxWindow*> seen;
+        wxWindow* lowest = nullptr;
+        for (const wxEventType end : {wxEVT_SCROLLWIN_TOP, wxEVT_SCROLLWIN_BOTTOM}) {
+            wxScrollWinEvent scroll(end, 0, wxVERTICAL);
+            scroll.SetEventObject(page);
+            page->ProcessWindowEvent(scroll);
+            Settle();
+            const wxRect shown = ScreenClientArea(page)
+                                     .Intersect(frame->Notebook->GetScreenRect())
+                                     .Intersect(ScreenClientArea(frame))
+                                     .Intersect(wxDisplay(frame).GetClientArea());
+            for (wxWindow* child : page->GetChildren()) {
+                const wxRect rect = child->GetScreenRect();
+                if (shown.Contains(rect))
+                    seen.insert(child);
+                if (!lowest || rect.GetBottom() > lowest->GetScreenRect().GetBottom())
+                    lowest = child;
+            }
+        }
+        for (wxWindow* child : page->GetChildren()) {
+            SCOPED_TRACE(Describe(child));
+            ExpectNotSqueezed(child);
+            EXPECT_EQ(seen.count(child), 1u) << "never wholly shown";
+        }
+        ASSERT_NE(lowest, nullptr);
+        EXPECT_EQ(seen.count(lowest), 1u) << "the last row: " << Describe(lowest);
+        EXPECT_EQ(seen.count(page->FindWindow(ID_DIE_SIZE)), 1u);
+    }
+
+    static std::string Text(const wxRect& r)
+    {
+        return wxString::Format("%dx%d at %d,%d", r.width, r.height, r.x, r.y).ToStdString();
+    }
+};
+
+TEST_F(MainWindowOnScreenTest, TallestLayoutsStayOnTheScreenAndScroll)
+{
+    const struct {
+        int filterType;
+        bool beforeTheFirstShow;
+    } cases[] = {{FilterFolded, false}, {FilterDecimated, false}, {FilterFolded, true},
+                 {FilterDecimated, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "filter type " << c.filterType
+                                        << (c.beforeTheFirstShow ? ", laid out before the first show"
+                                                                 : ", picked by the user"));
+        TempDirectory dir;
+        ASSERT_NO_FATAL_FAILURE(StartWith(dir, c.filterType, c.beforeTheFirstShow));
+        ExpectOnTheScreen();
+        ExpectEveryRowReachable();
         Close();
         ResetProcessState();
     }

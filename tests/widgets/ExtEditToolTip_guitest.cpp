@@ -7,6 +7,7 @@
 #include <wx/app.h>
 #include <wx/dcmemory.h>
 #include <wx/dcscreen.h>
+#include <wx/display.h>
 #include <wx/image.h>
 #include <wx/stattext.h>
 #include <wx/stopwatch.h>
@@ -157,6 +158,36 @@ TEST_F(ExtEditToolTipTest, LineWithoutMessageOpensNothing)
     EXPECT_FALSE(wasModal_);
 }
 
+TEST_F(ExtEditToolTipTest, MessageWiderThanTheScreenIsWrappedOntoIt)
+{
+    const wxRect area = wxDisplay(frame_).GetClientArea();
+    // Some times as wide as the screen, whatever the font.
+    wxString message;
+    while (static_cast<int>(message.length()) < area.width / 2)
+        message += wxS("word ");
+    wxRect tip;
+    wxString shown;
+    {
+        ModalDriver<ExtEditToolTip> driver([&](ExtEditToolTip& t) {
+            tip = t.GetScreenRect();
+            for (wxWindow* child : t.GetChildren())
+                if (auto* label = dynamic_cast<wxStaticText*>(child))
+                    shown = label->GetLabel();
+            t.EndModal(wxID_CANCEL);
+        });
+        ExtEditToolTip toolTip;
+        toolTip.ShowAt(editor_, message, area.x + area.width / 2, area.y + area.height / 2);
+        EXPECT_TRUE(driver.StepRan());
+    }
+    EXPECT_TRUE(area.Contains(tip)) << tip.x << "," << tip.y << " " << tip.width << "x" << tip.height;
+    EXPECT_GT(tip.height, 0);
+    // Every word is still there, some at the start of a new line.
+    EXPECT_NE(shown.Find('\n'), wxNOT_FOUND);
+    wxString joined = shown;
+    joined.Replace(wxS("\n"), wxS(" "));
+    EXPECT_EQ(joined.Trim(), wxString(message).Trim());
+}
+
 // ---------------------------------------------------------------- as a user meets it
 
 // Perceived brightness (0 to 255) of a colour. Two colours whose brightness
@@ -299,6 +330,50 @@ TEST_F(ToolTipOnScreenTest, MessageTextIsReadableOnTheToolTipBackground)
                                                image.GetBlue(x, y)) -
                                     paintedBrightness) >= ReadableDifference;
     EXPECT_GT(standingOut, 50);
+}
+
+TEST_F(ToolTipOnScreenTest, MessageAtTheEdgeOfTheScreenIsShownWhole)
+{
+    // The message runs to the right of the mark, which lies at the right end
+    // of its line: with the editor at the right edge of the screen, the tool
+    // tip is moved left onto it; with the mark just above the lower edge,
+    // also up. The clicked point stays inside it.
+    const wxRect area = wxDisplay(frame_).GetClientArea();
+    for (const bool atTheBottom : {false, true}) {
+        SCOPED_TRACE(atTheBottom ? "lower right corner" : "right edge");
+        SetLines(60, 5);
+        const wxPoint mark = MarkPoint(5);
+        // Moves the editor's right edge onto the screen's, and the mark's
+        // line (if asked) to 3 pixels above its lower edge.
+        const wxPoint editorOrigin = editor_->ClientToScreen(wxPoint(0, 0));
+        const wxPoint wanted(area.GetRight() + 1 - editor_->GetClientSize().x,
+                             atTheBottom ? area.GetBottom() - 3 - mark.y : area.y + 100);
+        frame_->Move(frame_->GetPosition() + (wanted - editorOrigin));
+        RunFor(100);
+        const wxPoint click = editor_->ClientToScreen(mark);
+        ASSERT_TRUE(area.Contains(click));
+
+        wxString shown;
+        wxRect tip, text;
+        const bool opened = RealClick(mark, [&](ExtEditToolTip& t) {
+            tip = t.GetScreenRect();
+            for (wxWindow* child : t.GetChildren())
+                if (auto* label = dynamic_cast<wxStaticText*>(child)) {
+                    shown = label->GetLabel();
+                    text = label->GetScreenRect();
+                }
+            t.EndModal(wxID_CANCEL);
+        });
+        ASSERT_TRUE(opened);
+        EXPECT_EQ(shown, wxString("   Line 5: no x here"));
+        // Where it would have stood, it crosses the edge.
+        ASSERT_GT(click.x - 4 + tip.width, area.GetRight() + 1);
+        EXPECT_TRUE(area.Contains(tip)) << tip.x << "," << tip.y << " " << tip.width << "x" << tip.height;
+        EXPECT_TRUE(tip.Contains(text));
+        EXPECT_EQ(tip.GetRight(), area.GetRight());
+        EXPECT_EQ(tip.y, atTheBottom ? area.GetBottom() + 1 - tip.height : click.y - tip.height / 2);
+        EXPECT_TRUE(tip.Contains(click));
+    }
 }
 
 }  // namespace
