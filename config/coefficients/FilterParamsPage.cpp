@@ -29,6 +29,8 @@
 #include <string_view>
 #include <vector>
 
+using namespace CoefficientPageIds;
+
 FilterParamsPage* TheCoefficientPage = nullptr;
 std::string TestCoefficientsPath;
 std::string CoefficientFilePath;

@@ -15,7 +15,9 @@ class wxStaticText;
 // The page's control ids, fixed, each named after what its control carries;
 // 4205 is unused. The summary's validation mark has its id plus
 // ControlBuilder::MarkIdOffset. The editor tells the page of a change with
-// ExtEditCtrl::ChangedCommandId.
+// ExtEditCtrl::ChangedCommandId. A namespace of their own keeps them apart
+// from the filter page's.
+namespace CoefficientPageIds {
 enum {
     ID_LOAD = 4201,     // button "Load"
     ID_ZERO = 4202,     // button "Zero"
@@ -23,6 +25,7 @@ enum {
     ID_SUMMARY = 4204,  // the summary text
     ID_COEFFS = 4206,   // the editor, whose text is COEFFS
 };
+}  // namespace CoefficientPageIds
 
 class FilterParamsPage : public BasePage {
 public:

@@ -10,6 +10,8 @@
 
 #include <initializer_list>
 
+using namespace FilterPageIds;
+
 int FilterPageFirstAutoId = -1;
 
 namespace {

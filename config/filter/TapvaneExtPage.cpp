@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <string>
 
+using namespace FilterPageIds;
+
 FollowingPageCheck AfterFilterPageChecks = nullptr;
 
 namespace {

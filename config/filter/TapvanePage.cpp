@@ -5,6 +5,8 @@
 #include "framework/PageRegistry.h"
 #include "framework/Shuttle.h"
 
+using namespace FilterPageIds;
+
 TapvanePage* TheFilterPage = nullptr;
 
 wxIMPLEMENT_DYNAMIC_CLASS(TapvanePage, BasePage);

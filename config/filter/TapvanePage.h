@@ -13,7 +13,9 @@ class Shuttle;
 // The page's control ids, fixed, each named after the parameter its control
 // carries. 2223 is unused; the foot's labels take the id after their control's
 // (ID_FAMILY + 1, ID_DIE_SIZE + 1). A control's validation mark has its id
-// plus ControlBuilder::MarkIdOffset.
+// plus ControlBuilder::MarkIdOffset. A namespace of their own keeps them
+// apart from the coefficient page's.
+namespace FilterPageIds {
 enum {
     ID_CFG_ARCH = 2201,
     ID_SYSTOLIC = 2202,
@@ -40,6 +42,7 @@ enum {
     ID_FAMILY = 2224,
     ID_DIE_SIZE = 2226,
 };
+}  // namespace FilterPageIds
 
 class TapvanePage : public BasePage {
 public:

@@ -31,6 +31,8 @@
 #include <string>
 #include <vector>
 
+using namespace FilterPageIds;
+
 namespace {
 
 // The bound controls of the layout drawn for "None Selected", without the

@@ -34,6 +34,8 @@
 #include <string_view>
 #include <vector>
 
+using namespace CoefficientPageIds;
+
 namespace {
 
 const char* const ClickMessage = "Click on the warning icon(s) on the right to see errors.";

@@ -27,6 +27,8 @@
 #include <string>
 #include <vector>
 
+using namespace FilterPageIds;
+
 namespace {
 
 void SetOption(const char* key, const char* value) { CommandLine::Get().SetValue(key, value); }

@@ -30,6 +30,8 @@
 #include <string>
 #include <vector>
 
+using namespace FilterPageIds;
+
 namespace {
 
 const ModuleHook filterHooks[] = {FilterPageHook, CoefficientPageHook, CommandLine::ModuleHook};

@@ -20,6 +20,8 @@
 #include <algorithm>
 #include <fstream>
 
+using namespace FilterPageIds;
+
 namespace {
 
 // Records the commands a hook adds.
