@@ -7,6 +7,7 @@
 // screen too small for the tallest layouts the window stays on the screen
 // with its "OK"/"Cancel" row, and the page scrolls.
 #include "support/TgiLinkFixture.h"
+#include "support/UserInput.h"
 
 #include "app/TheFrame.h"
 #include "base/FilterCodes.h"
@@ -173,13 +174,7 @@ protected:
     // The user picks a filter type in its choice; the page is laid out anew.
     void Pick(int filterType)
     {
-        auto* choice = dynamic_cast<wxChoice*>(TheFilterPage->FindWindow(ID_CFG_ARCH));
-        ASSERT_NE(choice, nullptr);
-        choice->SetSelection(filterType);
-        wxCommandEvent picked(wxEVT_CHOICE, ID_CFG_ARCH);
-        picked.SetEventObject(choice);
-        picked.SetInt(filterType);
-        choice->GetEventHandler()->ProcessEvent(picked);
+        ASSERT_NE(PickChoice(TheFilterPage, ID_CFG_ARCH, filterType), nullptr);
         Settle();
     }
 

@@ -13,6 +13,7 @@
 #include "framework/ValidationMark.h"
 #include "hdlgen/CoefficientReader.h"
 #include "support/ProcessState.h"
+#include "support/UserInput.h"
 #include "support/TempDirectory.h"
 #include "widgets/ExtEditCtrl.h"
 #include "widgets/ExtEditToolTip.h"
@@ -95,13 +96,7 @@ protected:
     // The user picks a radix: the choice changes and reports it.
     void ChooseRadix(int index)
     {
-        auto* choice = dynamic_cast<wxChoice*>(page_->FindWindow(ID_RADIX));
-        ASSERT_NE(choice, nullptr);
-        choice->SetSelection(index);
-        wxCommandEvent changed(wxEVT_CHOICE, ID_RADIX);
-        changed.SetEventObject(choice);
-        changed.SetInt(index);
-        choice->ProcessWindowEvent(changed);
+        ASSERT_NE(PickChoice(page_, ID_RADIX, index), nullptr);
     }
     std::string WriteFile(const std::string& name, const std::string& bytes)
     {

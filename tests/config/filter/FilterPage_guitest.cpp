@@ -10,6 +10,7 @@
 #include "framework/ShuttleStrings.h"
 #include "framework/ValidationMark.h"
 #include "support/ProcessState.h"
+#include "support/UserInput.h"
 #include "widgets/ExtNotebook.h"
 #include "widgets/ProgramBitmaps.h"
 
@@ -409,10 +410,7 @@ TEST_F(FilterPageWindow, TypedEditReachesItsVariableAndIsChecked)
     Control<wxTextCtrl>(ID_TAPS)->SetValue("1");
     EXPECT_EQ(page->TAPS, 1);
     EXPECT_EQ(Mark(ID_TAPS)->GetShownMessage(), "'Number of Taps' must be between 2 and 1024");
-    Control<wxChoice>(ID_CFG_ARCH)->SetSelection(2);
-    wxCommandEvent changed(wxEVT_CHOICE, ID_CFG_ARCH);
-    changed.SetEventObject(Control<wxChoice>(ID_CFG_ARCH));
-    Control<wxChoice>(ID_CFG_ARCH)->GetEventHandler()->ProcessEvent(changed);
+    PickChoice(page, ID_CFG_ARCH, 2);
     EXPECT_EQ(page->CFG_ARCH, 2);
     // The layout stays as it was until the page is rebuilt for the new type.
     EXPECT_EQ(page->LayoutVariant, 0);

@@ -16,6 +16,7 @@
 #include "framework/ShuttleStrings.h"
 #include "framework/ValidationMark.h"
 #include "support/ProcessState.h"
+#include "support/UserInput.h"
 #include "widgets/ExtEditCtrl.h"
 #include "widgets/ExtNotebook.h"
 
@@ -265,13 +266,8 @@ TEST_F(FilterPageTest, ChoosingAnotherFilterTypeRebuildsAfterTheHandler)
 {
     Open({"Tapvane"}, true);
     Select(1);
-    auto* choice = dynamic_cast<wxChoice*>(page->FindWindow(ID_CFG_ARCH));
+    wxChoice* choice = PickChoice(page, ID_CFG_ARCH, 2);
     ASSERT_NE(choice, nullptr);
-    choice->SetSelection(2);
-    wxCommandEvent event(wxEVT_CHOICE, ID_CFG_ARCH);
-    event.SetEventObject(choice);
-    event.SetInt(2);
-    choice->GetEventHandler()->ProcessEvent(event);
     // Read back and validated, but the choice still stands until its
     // handler is over.
     EXPECT_EQ(page->CFG_ARCH, 2);
