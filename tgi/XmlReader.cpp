@@ -17,6 +17,25 @@ std::string Str(const xmlChar* text)
     return text ? std::string(reinterpret_cast<const char*>(text)) : std::string();
 }
 
+// A value of an attribute or namespace declaration, which libxml2 hands over
+// with each "&" as "&#38;" when it puts in no entities; there is no other
+// reference in it (the reader refuses every entity but XML's five).
+std::string Value(const xmlChar* begin, const xmlChar* end)
+{
+    std::string value;
+    for (const xmlChar* c = begin; c < end; ++c) {
+        value += static_cast<char>(*c);
+        if (end - c >= 5 && std::memcmp(c, "&#38;", 5) == 0)
+            c += 4;
+    }
+    return value;
+}
+
+std::string Value(const xmlChar* text)
+{
+    return text ? Value(text, text + std::strlen(reinterpret_cast<const char*>(text))) : std::string();
+}
+
 void IgnoreGeneric(void*, const char*, ...) {}
 void IgnoreStructured(void*, xmlErrorPtr) {}
 
@@ -70,8 +89,11 @@ private:
                         const xmlChar** attributes);
     static void OnEnd(void* user, const xmlChar* local, const xmlChar* prefix, const xmlChar* uri);
     static void OnCharacters(void* user, const xmlChar* text, int length);
-    static void OnDocumentType(void* user, const xmlChar* name, const xmlChar* publicId, const xmlChar* systemId);
     static void OnError(void* user, xmlErrorPtr error);
+    // A document type could declare entities or name a file to fetch; every
+    // hook through which one could come in ends the reading.
+    template <typename Result, typename... Args>
+    static Result Refuse(void* user, Args...);
     void Fail();
 
     const std::string& document_;
@@ -98,7 +120,14 @@ XmlReader::Parser::Parser(const std::string& document, std::deque<Parsed>& out) 
     sax.cdataBlock = OnCharacters;
     // The same handler: blanks are character data like any other.
     sax.ignorableWhitespace = OnCharacters;
-    sax.internalSubset = OnDocumentType;
+    sax.internalSubset = Refuse<void, const xmlChar*, const xmlChar*, const xmlChar*>;
+    sax.externalSubset = Refuse<void, const xmlChar*, const xmlChar*, const xmlChar*>;
+    sax.entityDecl = Refuse<void, const xmlChar*, int, const xmlChar*, const xmlChar*, xmlChar*>;
+    sax.unparsedEntityDecl = Refuse<void, const xmlChar*, const xmlChar*, const xmlChar*, const xmlChar*>;
+    sax.getEntity = Refuse<xmlEntityPtr, const xmlChar*>;
+    sax.getParameterEntity = Refuse<xmlEntityPtr, const xmlChar*>;
+    sax.resolveEntity = Refuse<xmlParserInputPtr, const xmlChar*, const xmlChar*>;
+    sax.reference = Refuse<void, const xmlChar*>;
     sax.serror = OnError;
 
     QuietErrors quiet;
@@ -109,10 +138,9 @@ XmlReader::Parser::Parser(const std::string& document, std::deque<Parsed>& out) 
         Fail();
         return;
     }
-    // Nothing is fetched. The only entities a reply can use are XML's five
-    // (a document type ends the reading), so putting them in is safe; without
-    // it libxml2 would hand an "&" in an attribute value on as "&#38;".
-    xmlCtxtUseOptions(context_, XML_PARSE_NONET | XML_PARSE_NOENT);
+    // Nothing is fetched, and no entity is put in: XML's five come as their
+    // characters all the same.
+    xmlCtxtUseOptions(context_, XML_PARSE_NONET);
 }
 
 XmlReader::Parser::~Parser()
@@ -156,16 +184,14 @@ void XmlReader::Parser::OnStart(void* user, const xmlChar* local, const xmlChar*
     Parser& self = *static_cast<Parser*>(user);
     if (self.over_)
         return;
-    Parsed parsed{StartTag, Str(local), Str(uri), {}, {}, {}};
+    Parsed parsed{StartTag, Str(local), Value(uri), {}, {}, {}};
     for (int i = 0; i < namespaceCount; ++i)
-        parsed.declarations.emplace_back(Str(namespaces[2 * i]), Str(namespaces[2 * i + 1]));
+        parsed.declarations.emplace_back(Str(namespaces[2 * i]), Value(namespaces[2 * i + 1]));
     // Each attribute: local name, prefix, URI, start and end of its value.
     for (int i = 0; i < attributeCount; ++i) {
         const xmlChar** attribute = attributes + 5 * i;
         parsed.attributes.push_back(
-            Attribute{Str(attribute[2]), Str(attribute[0]),
-                      std::string(reinterpret_cast<const char*>(attribute[3]),
-                                  static_cast<std::size_t>(attribute[4] - attribute[3]))});
+            Attribute{Value(attribute[2]), Str(attribute[0]), Value(attribute[3], attribute[4])});
     }
     self.out_.push_back(std::move(parsed));
     ++self.depth_;
@@ -176,7 +202,7 @@ void XmlReader::Parser::OnEnd(void* user, const xmlChar* local, const xmlChar*, 
     Parser& self = *static_cast<Parser*>(user);
     if (self.over_)
         return;
-    self.out_.push_back(Parsed{EndTag, Str(local), Str(uri), {}, {}, {}});
+    self.out_.push_back(Parsed{EndTag, Str(local), Value(uri), {}, {}, {}});
     self.rootClosed_ = --self.depth_ == 0;
 }
 
@@ -190,11 +216,11 @@ void XmlReader::Parser::OnCharacters(void* user, const xmlChar* text, int length
     self.out_.back().text.append(reinterpret_cast<const char*>(text), static_cast<std::size_t>(length));
 }
 
-// A document type could declare entities or name a file to fetch: a reply
-// that has one is not read at all.
-void XmlReader::Parser::OnDocumentType(void* user, const xmlChar*, const xmlChar*, const xmlChar*)
+template <typename Result, typename... Args>
+Result XmlReader::Parser::Refuse(void* user, Args...)
 {
     static_cast<Parser*>(user)->Fail();
+    return Result();
 }
 
 // Errors and fatal errors end the reading; warnings do not. A namespace name

@@ -2,7 +2,7 @@
 // A strict pull reader of one well-formed XML document with namespaces: what
 // the client reads its replies with. libxml2 does the reading, so every
 // reference, entity, name and character is checked before a text reaches a
-// caller; a document type is never read.
+// caller; a document type is never read, nor any entity but XML's five.
 #include <cstddef>
 #include <deque>
 #include <functional>

@@ -467,6 +467,19 @@ TEST_F(SoapTgiWire, RepliesThatAreNotWellFormedGiveTheCallsDefault)
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
 }
 
+TEST_F(SoapTgiWire, AnAmpersandInANamespaceNameOfAReplyIsOneCharacter)
+{
+    // The reply declares the envelope namespace as ".../2003/05&amp;x/...":
+    // later requests declare it with the same name, escaped once.
+    const std::vector<std::string> requests = Exchange("uri-ampersand", [](Tgiclient& c) {
+        c.getValue("mp0");
+        c.getName("e1");
+    });
+    ASSERT_EQ(requests.size(), 4u);
+    EXPECT_NE(requests[2].find("xmlns:SOAP-ENV=\"http://www.w3.org/2003/05&amp;x/soap-envelope\""), std::string::npos)
+        << requests[2];
+}
+
 TEST_F(SoapTgiWire, AnswersStayReadableUntilTheClientEnds)
 {
     Exchange("list", [](Tgiclient& client) {

@@ -233,6 +233,10 @@ CASES = {
     "split": lambda op: http(response(op, "<pReturnValue>;a;;b;</pReturnValue>")),
     "value-other-part": lambda op: http(response(op, "<other>x</other>")),
     "value-huge": lambda op: http(response(op, "<value>%s</value>" % ("x" * (17 << 20)))),
+    # getValue is answered with an envelope namespace whose name holds "&".
+    "uri-ampersand": lambda op: http(response(op, "<value>v</value>").replace(
+        "http://schemas.xmlsoap.org/soap/envelope/", "http://www.w3.org/2003/05&amp;x/soap-envelope")
+        if op == "getValue" else response(op, "<value>std</value>")),
 }
 
 
