@@ -36,6 +36,18 @@ std::string Value(const xmlChar* text)
     return text ? Value(text, text + std::strlen(reinterpret_cast<const char*>(text))) : std::string();
 }
 
+// Whether libxml2 stopped reading: at a fatal fault, when told to, or without
+// a word when the input cannot be converted.
+bool Stopped(xmlParserCtxtPtr context)
+{
+    return context->disableSAX != 0;
+}
+
+bool WellFormed(xmlParserCtxtPtr context)
+{
+    return context->wellFormed != 0;
+}
+
 void IgnoreGeneric(void*, const char*, ...) {}
 void IgnoreStructured(void*, xmlErrorPtr) {}
 
@@ -94,6 +106,7 @@ private:
     // hook through which one could come in ends the reading.
     template <typename Result, typename... Args>
     static Result Refuse(void* user, Args...);
+    bool ReadWhole() const;
     void Fail();
 
     const std::string& document_;
@@ -157,14 +170,21 @@ void XmlReader::Parser::ReadOn()
         const bool last = fed_ + n == document_.size();
         const int status = xmlParseChunk(context_, document_.data() + fed_, static_cast<int>(n), last);
         fed_ += n;
-        // libxml2 stops without a word when the input cannot be converted.
-        if (status < 0 || !context_->wellFormed || (last && !rootClosed_)) {
+        if (status < 0 || Stopped(context_) || !WellFormed(context_) || (last && !ReadWhole())) {
             Fail();
         } else if (last) {
             over_ = true;
             out_.push_back(Parsed{End, {}, {}, {}, {}, {}});
         }
     }
+}
+
+// Whether libxml2 took in the whole document up to its root's end: bytes
+// that the declared encoding cannot convert after the root, or a sequence
+// cut off at the end, it leaves behind without a word.
+bool XmlReader::Parser::ReadWhole() const
+{
+    return rootClosed_ && xmlByteConsumed(context_) == static_cast<long>(document_.size());
 }
 
 void XmlReader::Parser::Fail()

@@ -416,9 +416,13 @@ TEST_F(SoapTgiWire, RepliesThatAreNotWellFormedGiveTheCallsDefault)
 {
     // Each piece stands before the envelope or before the part, which holds
     // 7: an ill-formed one costs the part, its well-formed twin does not.
+    // One after the envelope comes when the part is read: it costs the
+    // call's success (what the rename call gives) but not the part.
+    enum Where { Before, AfterRoot };
     const struct {
         const char* pieceCase;
         bool wellFormed;
+        Where where = Before;
     } cases[] = {
         {"comment-unended", false},
         {"comment-holding-gt", true},
@@ -448,20 +452,34 @@ TEST_F(SoapTgiWire, RepliesThatAreNotWellFormedGiveTheCallsDefault)
         {"doctype", false},
         {"doctype-external", false},
         {"encoding-unconvertible", false},
+        // Bytes the declared encoding cannot convert, or a UTF-16 reply that
+        // breaks off inside a character, after the root.
+        {"after-root-comment", true, AfterRoot},
+        {"after-root-unconvertible-arabic", false, AfterRoot},
+        {"after-root-arabic", true, AfterRoot},
+        {"after-root-unconvertible-ascii", false, AfterRoot},
+        {"after-root-unconvertible-sjis", false, AfterRoot},
+        {"after-root-sjis", true, AfterRoot},
+        {"after-root-utf16-space", true, AfterRoot},
+        {"after-root-utf16-partial-unit", false, AfterRoot},
+        {"after-root-utf16-lone-surrogate", false, AfterRoot},
     };
     ::testing::internal::CaptureStderr();
     for (const auto& c : cases) {
-        std::string got, integer, list, invoke;
+        std::string got, integer, list, invoke, rename;
         Exchange("piece/" + std::string(c.pieceCase), [&](Tgiclient& client) {
             got = client.getValue("mp0");
             integer = Show(client.getAddressSpaceWidth("as"));
             list = Show(client.getComponentModelParameterIDs("comp", ""));
             invoke = Show(client.vzrTGIExtinvokeGenerator(Vlnv(), {}));
+            rename = Show(client.vzrTGIExtRenameTopLevelPort("p", "q"));
         });
-        EXPECT_EQ(got, c.wellFormed ? "7" : "") << c.pieceCase;
-        EXPECT_EQ(integer, c.wellFormed ? "7" : std::to_string(INT_MAX)) << c.pieceCase;
-        EXPECT_EQ(list, c.wellFormed ? "[7]" : "[]") << c.pieceCase;
-        EXPECT_EQ(invoke, c.wellFormed ? "1:7" : "1:") << c.pieceCase;
+        const bool partRead = c.wellFormed || c.where == AfterRoot;
+        EXPECT_EQ(got, partRead ? "7" : "") << c.pieceCase;
+        EXPECT_EQ(integer, partRead ? "7" : std::to_string(INT_MAX)) << c.pieceCase;
+        EXPECT_EQ(list, partRead ? "[7]" : "[]") << c.pieceCase;
+        EXPECT_EQ(invoke, partRead ? "1:7" : "1:") << c.pieceCase;
+        EXPECT_EQ(rename, Show(c.wellFormed)) << c.pieceCase;
     }
     // What the parser finds wrong is nobody's business on the terminal.
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");

@@ -54,7 +54,8 @@ def header(attributes):
 
 
 def http(body, status="200 OK"):
-    data = body.encode("utf-8")
+    """body as it stands, or a text as UTF-8."""
+    data = body if isinstance(body, bytes) else body.encode("utf-8")
     return (("HTTP/1.1 %s\r\nContent-Type: text/xml; charset=utf-8\r\nContent-Length: %d\r\n"
              "Connection: close\r\n\r\n") % (status, len(data))).encode("ascii") + data
 
@@ -145,12 +146,40 @@ PIECES = {
 }
 
 
+UTF16_DECLARATION = '\ufeff<?xml version="1.0" encoding="UTF-16"?>\n'
+
+# Bytes after the envelope, by name ("POST /piece/NAME" too): the prolog, the
+# codec of prolog and envelope, and the bytes that follow. Some make the reply
+# ill-formed, their twins do not.
+AFTER_ROOT = {
+    "after-root-comment": (DECLARATION, "ascii", b"<!-- c -->\n"),
+    "after-root-unconvertible-arabic": ('<?xml version="1.0" encoding="ISO-8859-6"?>\n', "ascii",
+                                        b"\xff<second/>junk"),
+    "after-root-arabic": ('<?xml version="1.0" encoding="ISO-8859-6"?>\n', "ascii", b"<!-- \xc7 -->"),
+    "after-root-unconvertible-ascii": ('<?xml version="1.0" encoding="US-ASCII"?>\n', "ascii",
+                                       b"\xff<second/>junk"),
+    "after-root-unconvertible-sjis": ('<?xml version="1.0" encoding="Shift_JIS"?>\n', "ascii",
+                                      b"\xff<second/>junk"),
+    "after-root-sjis": ('<?xml version="1.0" encoding="Shift_JIS"?>\n', "ascii", b"<!-- \x82\xa0 -->"),
+    "after-root-utf16-space": (UTF16_DECLARATION, "utf-16-le", " ".encode("utf-16-le")),
+    "after-root-utf16-partial-unit": (UTF16_DECLARATION, "utf-16-le", b" "),
+    "after-root-utf16-lone-surrogate": (UTF16_DECLARATION, "utf-16-le",
+                                        "\ud800".encode("utf-16-le", "surrogatepass")),
+}
+
+
 def piece_reply(op, name):
-    prolog, piece = PIECES[name]
+    if name in AFTER_ROOT:
+        prolog, codec, after = AFTER_ROOT[name]
+        piece = ""
+    else:
+        prolog, piece = PIECES[name]
     part = PART.get(op, "value")
     if part == "parameterIDs":
-        return response(op, '%s<%s %s><item>7</item></%s>' % (piece, part, ARRAY % 1, part), prolog=prolog)
-    return response(op, "%s<%s>7</%s>" % (piece, part, part), prolog=prolog)
+        reply = response(op, '%s<%s %s><item>7</item></%s>' % (piece, part, ARRAY % 1, part), prolog=prolog)
+    else:
+        reply = response(op, "%s<%s>7</%s>" % (piece, part, part), prolog=prolog)
+    return reply.rstrip("\n").encode(codec) + after if name in AFTER_ROOT else reply
 
 
 # Other URIs for the envelope, encoding and schema prefixes: SOAP 1.2 and the
@@ -384,7 +413,7 @@ def handle(conn, log):
                 return
             if path.startswith("text/") and path[5:] in TEXTS:
                 reply = http(text_reply(op, path[5:]))
-            elif path.startswith("piece/") and path[6:] in PIECES:
+            elif path.startswith("piece/") and (path[6:] in PIECES or path[6:] in AFTER_ROOT):
                 reply = http(piece_reply(op, path[6:]))
             else:
                 reply = CASES.get(path, CASES["ok"])(op)
