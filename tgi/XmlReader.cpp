@@ -7,34 +7,13 @@
 #include <cstring>
 #include <mutex>
 
+#include "tgi/XmlChars.h"
+
 namespace {
 
 // libxml2 reads on ahead of the caller by this much at a time.
 constexpr std::size_t kChunkBytes = 4096;
 
-std::string Str(const xmlChar* text)
-{
-    return text ? std::string(reinterpret_cast<const char*>(text)) : std::string();
-}
-
-// A value of an attribute or namespace declaration, which libxml2 hands over
-// with each "&" as "&#38;" when it puts in no entities; there is no other
-// reference in it (the reader refuses every entity but XML's five).
-std::string Value(const xmlChar* begin, const xmlChar* end)
-{
-    std::string value;
-    for (const xmlChar* c = begin; c < end; ++c) {
-        value += static_cast<char>(*c);
-        if (end - c >= 5 && std::memcmp(c, "&#38;", 5) == 0)
-            c += 4;
-    }
-    return value;
-}
-
-std::string Value(const xmlChar* text)
-{
-    return text ? Value(text, text + std::strlen(reinterpret_cast<const char*>(text))) : std::string();
-}
 
 // Whether libxml2 stopped reading: at a fatal fault, when told to, or without
 // a word when the input cannot be converted.
@@ -46,6 +25,45 @@ bool Stopped(xmlParserCtxtPtr context)
 bool WellFormed(xmlParserCtxtPtr context)
 {
     return context->wellFormed != 0;
+}
+
+// A text that libxml2 hands over, checked once more: libxml2 lets a few
+// faults through (overlong UTF-8 in CDATA sections). False when it holds a
+// byte that is no XML character.
+bool Checked(const xmlChar* begin, const xmlChar* end, std::string& text)
+{
+    if (begin)
+        text.assign(reinterpret_cast<const char*>(begin), static_cast<std::size_t>(end - begin));
+    else
+        text.clear();
+    return IsXmlText(text.data(), text.size());
+}
+
+bool Checked(const xmlChar* text, std::string& out)
+{
+    return Checked(text, text ? text + std::strlen(reinterpret_cast<const char*>(text)) : text, out);
+}
+
+// A value of an attribute or namespace declaration, which libxml2 hands over
+// with each "&" as "&#38;" when it puts in no entities; there is no other
+// reference in it (the reader refuses every entity but XML's five).
+bool CheckedValue(const xmlChar* begin, const xmlChar* end, std::string& value)
+{
+    if (!Checked(begin, end, value))
+        return false;
+    std::size_t to = 0;
+    for (std::size_t from = 0; from < value.size(); ++from) {
+        value[to++] = value[from];
+        if (value.compare(from, 5, "&#38;") == 0)
+            from += 4;
+    }
+    value.resize(to);
+    return true;
+}
+
+bool CheckedValue(const xmlChar* text, std::string& value)
+{
+    return CheckedValue(text, text ? text + std::strlen(reinterpret_cast<const char*>(text)) : text, value);
 }
 
 void IgnoreGeneric(void*, const char*, ...) {}
@@ -101,11 +119,14 @@ private:
                         const xmlChar** attributes);
     static void OnEnd(void* user, const xmlChar* local, const xmlChar* prefix, const xmlChar* uri);
     static void OnCharacters(void* user, const xmlChar* text, int length);
+    static void OnCData(void* user, const xmlChar* text, int length);
     static void OnError(void* user, xmlErrorPtr error);
     // A document type could declare entities or name a file to fetch; every
     // hook through which one could come in ends the reading.
     template <typename Result, typename... Args>
     static Result Refuse(void* user, Args...);
+    void AddText(const std::string& text);
+    bool SectionGoesOn(const xmlChar* piece, int length) const;
     bool ReadWhole() const;
     void Fail();
 
@@ -116,6 +137,7 @@ private:
     bool over_ = false;  // End or Error is out
     int depth_ = 0;
     bool rootClosed_ = false;
+    bool sectionCr_ = false;  // a CDATA piece ended in CR and its section goes on
 };
 
 XmlReader::Parser::Parser(const std::string& document, std::deque<Parsed>& out) : document_(document), out_(out)
@@ -130,7 +152,7 @@ XmlReader::Parser::Parser(const std::string& document, std::deque<Parsed>& out) 
     sax.startElementNs = OnStart;
     sax.endElementNs = OnEnd;
     sax.characters = OnCharacters;
-    sax.cdataBlock = OnCharacters;
+    sax.cdataBlock = OnCData;
     // The same handler: blanks are character data like any other.
     sax.ignorableWhitespace = OnCharacters;
     sax.internalSubset = Refuse<void, const xmlChar*, const xmlChar*, const xmlChar*>;
@@ -204,14 +226,25 @@ void XmlReader::Parser::OnStart(void* user, const xmlChar* local, const xmlChar*
     Parser& self = *static_cast<Parser*>(user);
     if (self.over_)
         return;
-    Parsed parsed{StartTag, Str(local), Value(uri), {}, {}, {}};
-    for (int i = 0; i < namespaceCount; ++i)
-        parsed.declarations.emplace_back(Str(namespaces[2 * i]), Value(namespaces[2 * i + 1]));
+    self.sectionCr_ = false;
+    Parsed parsed{StartTag, {}, {}, {}, {}, {}};
+    bool good = Checked(local, parsed.local) && CheckedValue(uri, parsed.uri);
+    for (int i = 0; good && i < namespaceCount; ++i) {
+        parsed.declarations.emplace_back();
+        good = Checked(namespaces[2 * i], parsed.declarations.back().first) &&
+               CheckedValue(namespaces[2 * i + 1], parsed.declarations.back().second);
+    }
     // Each attribute: local name, prefix, URI, start and end of its value.
-    for (int i = 0; i < attributeCount; ++i) {
+    for (int i = 0; good && i < attributeCount; ++i) {
         const xmlChar** attribute = attributes + 5 * i;
-        parsed.attributes.push_back(
-            Attribute{Value(attribute[2]), Str(attribute[0]), Value(attribute[3], attribute[4])});
+        parsed.attributes.emplace_back();
+        Attribute& added = parsed.attributes.back();
+        good = CheckedValue(attribute[2], added.uri) && Checked(attribute[0], added.local) &&
+               CheckedValue(attribute[3], attribute[4], added.value);
+    }
+    if (!good) {
+        self.Fail();
+        return;
     }
     self.out_.push_back(std::move(parsed));
     ++self.depth_;
@@ -222,7 +255,13 @@ void XmlReader::Parser::OnEnd(void* user, const xmlChar* local, const xmlChar*, 
     Parser& self = *static_cast<Parser*>(user);
     if (self.over_)
         return;
-    self.out_.push_back(Parsed{EndTag, Str(local), Value(uri), {}, {}, {}});
+    self.sectionCr_ = false;
+    Parsed parsed{EndTag, {}, {}, {}, {}, {}};
+    if (!Checked(local, parsed.local) || !CheckedValue(uri, parsed.uri)) {
+        self.Fail();
+        return;
+    }
+    self.out_.push_back(std::move(parsed));
     self.rootClosed_ = --self.depth_ == 0;
 }
 
@@ -231,9 +270,55 @@ void XmlReader::Parser::OnCharacters(void* user, const xmlChar* text, int length
     Parser& self = *static_cast<Parser*>(user);
     if (self.over_)
         return;
-    if (self.out_.empty() || self.out_.back().event != Text)
-        self.out_.push_back(Parsed{Text, {}, {}, {}, {}, {}});
-    self.out_.back().text.append(reinterpret_cast<const char*>(text), static_cast<std::size_t>(length));
+    self.sectionCr_ = false;
+    std::string piece;
+    if (!Checked(text, text + length, piece)) {
+        self.Fail();
+        return;
+    }
+    self.AddText(piece);
+}
+
+// libxml2 hands over the line ends of a CDATA section as they stand, where
+// XML reads CR LF and CR alone as LF, and cuts a long section into pieces: a
+// CR that ends one piece and an LF that starts the next are one line end.
+void XmlReader::Parser::OnCData(void* user, const xmlChar* text, int length)
+{
+    Parser& self = *static_cast<Parser*>(user);
+    if (self.over_)
+        return;
+    std::string piece;
+    if (!Checked(text, text + length, piece)) {
+        self.Fail();
+        return;
+    }
+    std::string lines;
+    for (std::size_t i = self.sectionCr_ && !piece.empty() && piece[0] == '\n' ? 1 : 0; i < piece.size(); ++i) {
+        if (piece[i] != '\r')
+            lines += piece[i];
+        else if (i + 1 == piece.size() || piece[i + 1] != '\n')
+            lines += '\n';
+    }
+    self.sectionCr_ = !piece.empty() && piece.back() == '\r' && self.SectionGoesOn(text, length);
+    self.AddText(lines);
+}
+
+// libxml2 hands each piece of a CDATA section over straight from its input,
+// and its last one just before the "]]>" that ends the section.
+bool XmlReader::Parser::SectionGoesOn(const xmlChar* piece, int length) const
+{
+    const xmlParserInputPtr input = context_->input;
+    const xmlChar* after = piece + length;
+    if (input && piece == input->cur && input->end - after >= 3)
+        return std::memcmp(after, "]]>", 3) != 0;
+    return true;
+}
+
+void XmlReader::Parser::AddText(const std::string& text)
+{
+    if (out_.empty() || out_.back().event != Text)
+        out_.push_back(Parsed{Text, {}, {}, {}, {}, {}});
+    out_.back().text += text;
 }
 
 template <typename Result, typename... Args>

@@ -370,6 +370,10 @@ TEST_F(SoapTgiWire, ReplyTextsAreReadByTheXmlRulesInEveryKindOfPart)
     for (int i = 0; i < 3000; ++i)
         longText += "&\xC3\xBC";
     longText += "]";
+    std::string longLines = "[";
+    for (int i = 0; i < 40; ++i)
+        longLines += std::string(299, 'x') + "\n";
+    longLines += "]";
     // The text each case puts into the part; null where the reply cannot be
     // read, so that the call gives its default.
     const struct {
@@ -382,6 +386,10 @@ TEST_F(SoapTgiWire, ReplyTextsAreReadByTheXmlRulesInEveryKindOfPart)
         {"line-ends", "a\r\nb\nc\nd"},
         {"cdata", "[<x>&amp;]"},
         {"long", longText.c_str()},
+        // XML reads CR LF and CR alone as LF, in CDATA sections too.
+        {"cdata-line-ends", "[a\nb\nc]"},
+        {"cdata-sections-line-ends", "[a\n\nb]"},
+        {"cdata-long-line-ends", longLines.c_str()},
         {"ref-zero", nullptr},
         {"ref-undefined", nullptr},
         {"ref-surrogate", nullptr},
@@ -395,6 +403,9 @@ TEST_F(SoapTgiWire, ReplyTextsAreReadByTheXmlRulesInEveryKindOfPart)
         {"ref-nonchar-ffff", nullptr},
         {"raw-nonchar", nullptr},
         {"element", nullptr},
+        // Overlong UTF-8 is no character, in a CDATA section as anywhere.
+        {"cdata-overlong-2", nullptr},
+        {"cdata-overlong-3", nullptr},
     };
     for (const auto& c : cases) {
         const std::string text = c.text ? c.text : "";

@@ -54,8 +54,9 @@ def header(attributes):
 
 
 def http(body, status="200 OK"):
-    """body as it stands, or a text as UTF-8."""
-    data = body if isinstance(body, bytes) else body.encode("utf-8")
+    """body as it stands, or a text as UTF-8 (lone surrogates from \\udc80 to
+    \\udcff stand for the bytes 0x80 to 0xff, which UTF-8 cannot be)."""
+    data = body if isinstance(body, bytes) else body.encode("utf-8", "surrogateescape")
     return (("HTTP/1.1 %s\r\nContent-Type: text/xml; charset=utf-8\r\nContent-Length: %d\r\n"
              "Connection: close\r\n\r\n") % (status, len(data))).encode("ascii") + data
 
@@ -102,6 +103,14 @@ TEXTS = {
     "ref-nonchar-ffff": "[&#xFFFF;]",
     "raw-nonchar": "[\ufffe]",
     "element": "a<b>c</b>d",
+    "cdata-line-ends": "[<![CDATA[a\r\nb\rc]]>]",
+    # A CR at the end of one section and an LF at the start of the next are two line ends.
+    "cdata-sections-line-ends": "[<![CDATA[a\r]]><![CDATA[\nb]]>]",
+    # Longer than the pieces the parser hands a section over in, the first of
+    # which ends between a CR and its LF.
+    "cdata-long-line-ends": "[<![CDATA[" + ("x" * 299 + "\r\n") * 40 + "]]>]",
+    "cdata-overlong-2": "[<![CDATA[\udcc1\udc88]]>]",
+    "cdata-overlong-3": "[<![CDATA[\udce0\udc80\udcbc]]>]",
 }
 
 
