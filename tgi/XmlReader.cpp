@@ -7,6 +7,7 @@
 #include <cstring>
 #include <mutex>
 
+#include "tgi/XmlAttributeLoad.h"
 #include "tgi/XmlChars.h"
 
 namespace {
@@ -165,6 +166,10 @@ XmlReader::Parser::Parser(const std::string& document, std::deque<Parsed>& out) 
     sax.reference = Refuse<void, const xmlChar*>;
     sax.serror = OnError;
 
+    if (AttributeLoadExceeds(document, kMaxOpenAttributes)) {
+        Fail();
+        return;
+    }
     QuietErrors quiet;
     // The first four bytes tell libxml2 the encoding family (a byte order mark).
     fed_ = std::min<std::size_t>(4, document.size());

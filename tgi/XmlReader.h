@@ -15,6 +15,15 @@ class XmlReader {
 public:
     enum Event { StartTag, EndTag, Text, End, Error };
 
+    // libxml2 (before 2.12) compares each attribute of a start tag with every
+    // other one, and each name it reads with the namespace declarations in
+    // scope. A reply holds a dozen attributes at once at most (the envelope's
+    // namespace declarations, a part's type); twenty times as many keep a
+    // reply at the client's size cap within about a second. A document whose
+    // open elements ever hold more together (namespace declarations
+    // included) is not read at all: its first event is Error.
+    static constexpr std::size_t kMaxOpenAttributes = 256;
+
     struct Attribute {
         std::string uri;  // empty for an attribute without prefix
         std::string local;

@@ -199,6 +199,10 @@ OTHER_URIS = [("http://schemas.xmlsoap.org/soap/envelope/", "http://www.w3.org/2
               ("http://www.w3.org/2001/XMLSchema\"", "http://www.w3.org/1999/XMLSchema\"")]
 
 
+def crowded():
+    return " ".join('a%d=""' % i for i in range(400000))
+
+
 def other_uris(reply):
     for standard, other in OTHER_URIS:
         reply = reply.replace(standard, other)
@@ -271,6 +275,10 @@ CASES = {
     "split": lambda op: http(response(op, "<pReturnValue>;a;;b;</pReturnValue>")),
     "value-other-part": lambda op: http(response(op, "<other>x</other>")),
     "value-huge": lambda op: http(response(op, "<value>%s</value>" % ("x" * (17 << 20)))),
+    # getValue is answered with a value element of 400,000 attributes (4.3 MB),
+    # everything else as usual.
+    "crowded": lambda op: http(response(op, "<value %s>7</value>" % crowded() if op == "getValue"
+                                        else "<value>after</value>")),
     # getValue is answered with an envelope namespace whose name holds "&".
     "uri-ampersand": lambda op: http(response(op, "<value>v</value>").replace(
         "http://schemas.xmlsoap.org/soap/envelope/", "http://www.w3.org/2003/05&amp;x/soap-envelope")
