@@ -12,8 +12,12 @@
 
 namespace {
 
-// libxml2 reads on ahead of the caller by this much at a time.
+// libxml2 reads on ahead of the caller by this much at a time. While a
+// start tag is open, libxml2 (before 2.12) looks it over again from its
+// start with each piece that holds a ">" (inside a value): pieces that bring
+// no event grow, up to a bound that keeps the events of one piece few.
 constexpr std::size_t kChunkBytes = 4096;
+constexpr std::size_t kMaxChunkBytes = 256 * 1024;
 
 
 // Whether libxml2 stopped reading: at a fatal fault, when told to, or without
@@ -192,8 +196,8 @@ XmlReader::Parser::~Parser()
 void XmlReader::Parser::ReadOn()
 {
     QuietErrors quiet;
-    while (out_.empty() && !over_) {
-        const std::size_t n = std::min(kChunkBytes, document_.size() - fed_);
+    for (std::size_t chunk = kChunkBytes; out_.empty() && !over_; chunk = std::min(2 * chunk, kMaxChunkBytes)) {
+        const std::size_t n = std::min(chunk, document_.size() - fed_);
         const bool last = fed_ + n == document_.size();
         const int status = xmlParseChunk(context_, document_.data() + fed_, static_cast<int>(n), last);
         fed_ += n;

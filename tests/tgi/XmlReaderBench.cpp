@@ -1,7 +1,7 @@
 // Times the reader on replies at the client's size cap in the shapes that
 // cost libxml2 the most per byte: the attribute load of the open elements at
-// the reader's limit, and one crowded element the reader refuses; a reply of
-// plain elements is the baseline.
+// the reader's limit, a start tag with ">" in its value, and one crowded
+// element the reader refuses; a reply of plain elements is the baseline.
 // Never fails on a time.
 #include <chrono>
 #include <cstdio>
@@ -66,6 +66,7 @@ int main()
          Filled("<r" + Declarations(load) + ">", "<p0:a/>", "</r>")},
         {"elements with attributes at the limit",
          Filled("<r xmlns:p0=\"urn:p\">", "<a" + Attributes(load - 1, "p0:") + "/>", "</r>")},
+        {"one value of \">\" (longer than libxml2 takes one)", Filled("<r a=\"", ">", "\"/>")},
         {"400,000 attributes on one element (refused)", "<r" + Attributes(400000, "") + "/>"},
     };
     std::printf("Reading replies of up to %zu MiB; the reader reads open elements of up to %zu attributes.\n",
