@@ -19,17 +19,45 @@ namespace {
 constexpr std::size_t kChunkBytes = 4096;
 constexpr std::size_t kMaxChunkBytes = 256 * 1024;
 
+// libxml2 2.12 hands its structured errors over as constant.
+#if LIBXML_VERSION >= 21200
+using ErrorArg = const xmlError*;
+#else
+using ErrorArg = xmlErrorPtr;
+#endif
 
 // Whether libxml2 stopped reading: at a fatal fault, when told to, or without
 // a word when the input cannot be converted.
 bool Stopped(xmlParserCtxtPtr context)
 {
+#if LIBXML_VERSION >= 21400
+    return xmlCtxtIsStopped(context) != 0;
+#else
     return context->disableSAX != 0;
+#endif
 }
 
 bool WellFormed(xmlParserCtxtPtr context)
 {
+#if LIBXML_VERSION >= 21400
+    return (xmlCtxtGetStatus(context) & XML_STATUS_NOT_WELL_FORMED) == 0;
+#else
     return context->wellFormed != 0;
+#endif
+}
+
+// How many bytes of the document libxml2 took in, converted or as they stand.
+long BytesTaken(xmlParserCtxtPtr context)
+{
+    // libxml2 2.14 deprecates the count but has no other of the raw bytes.
+#if LIBXML_VERSION >= 21400
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+#endif
+    return xmlByteConsumed(context);
+#if LIBXML_VERSION >= 21400
+#pragma GCC diagnostic pop
+#endif
 }
 
 // A text that libxml2 hands over, checked once more: libxml2 lets a few
@@ -72,7 +100,7 @@ bool CheckedValue(const xmlChar* text, std::string& value)
 }
 
 void IgnoreGeneric(void*, const char*, ...) {}
-void IgnoreStructured(void*, xmlErrorPtr) {}
+void IgnoreStructured(void*, ErrorArg) {}
 
 // libxml2 tells a few faults (an encoding that cannot be converted) to the
 // thread's own handlers rather than to the parser's, and those print them:
@@ -125,7 +153,7 @@ private:
     static void OnEnd(void* user, const xmlChar* local, const xmlChar* prefix, const xmlChar* uri);
     static void OnCharacters(void* user, const xmlChar* text, int length);
     static void OnCData(void* user, const xmlChar* text, int length);
-    static void OnError(void* user, xmlErrorPtr error);
+    static void OnError(void* user, ErrorArg error);
     // A document type could declare entities or name a file to fetch; every
     // hook through which one could come in ends the reading.
     template <typename Result, typename... Args>
@@ -215,7 +243,7 @@ void XmlReader::Parser::ReadOn()
 // cut off at the end, it leaves behind without a word.
 bool XmlReader::Parser::ReadWhole() const
 {
-    return rootClosed_ && xmlByteConsumed(context_) == static_cast<long>(document_.size());
+    return rootClosed_ && BytesTaken(context_) == static_cast<long>(document_.size());
 }
 
 void XmlReader::Parser::Fail()
@@ -312,14 +340,22 @@ void XmlReader::Parser::OnCData(void* user, const xmlChar* text, int length)
     self.AddText(lines);
 }
 
-// libxml2 hands each piece of a CDATA section over straight from its input,
-// and its last one just before the "]]>" that ends the section.
+// libxml2 (2.9) hands each piece of a CDATA section over straight from its
+// input, and its last one just before the "]]>" that ends the section.
+// Later versions are taken to go on: pieces are cut in long sections only,
+// while a section that ends in CR just before one that starts with LF is
+// made by nobody.
 bool XmlReader::Parser::SectionGoesOn(const xmlChar* piece, int length) const
 {
+#if LIBXML_VERSION < 21200
     const xmlParserInputPtr input = context_->input;
     const xmlChar* after = piece + length;
     if (input && piece == input->cur && input->end - after >= 3)
         return std::memcmp(after, "]]>", 3) != 0;
+#else
+    (void)piece;
+    (void)length;
+#endif
     return true;
 }
 
@@ -339,7 +375,7 @@ Result XmlReader::Parser::Refuse(void* user, Args...)
 
 // Errors and fatal errors end the reading; warnings do not. A namespace name
 // that is no URI is still a name to compare (the XML rules ask no more).
-void XmlReader::Parser::OnError(void* user, xmlErrorPtr error)
+void XmlReader::Parser::OnError(void* user, ErrorArg error)
 {
     if (error && error->level >= XML_ERR_ERROR && error->code != XML_WAR_NS_URI)
         static_cast<Parser*>(user)->Fail();
