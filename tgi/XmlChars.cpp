@@ -25,21 +25,33 @@ std::size_t XmlCharLength(const unsigned char* s, std::size_t n)
     return length != 0 && IsXmlChar(code) ? length : 0;
 }
 
+// How many of the n bytes at s, from the first, are whole XML characters.
+std::size_t XmlTextLength(const unsigned char* s, std::size_t n)
+{
+    std::size_t i = 0;
+    std::size_t length = 0;
+    while (i < n && (length = XmlCharLength(s + i, n - i)) != 0)
+        i += length;
+    return i;
+}
+
 }  // namespace
+
+bool IsXmlText(const char* text, std::size_t n)
+{
+    return XmlTextLength(reinterpret_cast<const unsigned char*>(text), n) == n;
+}
 
 bool ReplaceNonXmlChars(const std::string& text, std::string& fit)
 {
     const auto* s = reinterpret_cast<const unsigned char*>(text.data());
     const std::size_t n = text.size();
-    std::size_t i = 0;
-    std::size_t length = 0;
-    while (i < n && (length = XmlCharLength(s + i, n - i)) != 0)
-        i += length;
+    std::size_t i = XmlTextLength(s, n);
     if (i == n)
         return false;
     fit.assign(text, 0, i);
     while (i < n) {
-        length = XmlCharLength(s + i, n - i);
+        const std::size_t length = XmlCharLength(s + i, n - i);
         if (length) {
             fit.append(text, i, length);
             i += length;

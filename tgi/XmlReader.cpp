@@ -7,18 +7,100 @@
 #include <cstring>
 #include <mutex>
 
+#include "tgi/XmlAttributeLoad.h"
+#include "tgi/XmlChars.h"
+
 namespace {
 
-// libxml2 reads on ahead of the caller by this much at a time.
+// libxml2 reads on ahead of the caller by this much at a time. While a
+// start tag is open, libxml2 (before 2.12) looks it over again from its
+// start with each piece that holds a ">" (inside a value): pieces that bring
+// no event grow, up to a bound that keeps the events of one piece few.
 constexpr std::size_t kChunkBytes = 4096;
+constexpr std::size_t kMaxChunkBytes = 256 * 1024;
 
-std::string Str(const xmlChar* text)
+// libxml2 2.12 hands its structured errors over as constant.
+#if LIBXML_VERSION >= 21200
+using ErrorArg = const xmlError*;
+#else
+using ErrorArg = xmlErrorPtr;
+#endif
+
+// Whether libxml2 stopped reading: at a fatal fault, when told to, or without
+// a word when the input cannot be converted.
+bool Stopped(xmlParserCtxtPtr context)
 {
-    return text ? std::string(reinterpret_cast<const char*>(text)) : std::string();
+#if LIBXML_VERSION >= 21400
+    return xmlCtxtIsStopped(context) != 0;
+#else
+    return context->disableSAX != 0;
+#endif
+}
+
+bool WellFormed(xmlParserCtxtPtr context)
+{
+#if LIBXML_VERSION >= 21400
+    return (xmlCtxtGetStatus(context) & XML_STATUS_NOT_WELL_FORMED) == 0;
+#else
+    return context->wellFormed != 0;
+#endif
+}
+
+// How many bytes of the document libxml2 took in, converted or as they stand.
+long BytesTaken(xmlParserCtxtPtr context)
+{
+    // libxml2 2.14 deprecates the count but has no other of the raw bytes.
+#if LIBXML_VERSION >= 21400
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+#endif
+    return xmlByteConsumed(context);
+#if LIBXML_VERSION >= 21400
+#pragma GCC diagnostic pop
+#endif
+}
+
+// A text that libxml2 hands over, checked once more: libxml2 lets a few
+// faults through (overlong UTF-8 in CDATA sections). False when it holds a
+// byte that is no XML character.
+bool Checked(const xmlChar* begin, const xmlChar* end, std::string& text)
+{
+    if (begin)
+        text.assign(reinterpret_cast<const char*>(begin), static_cast<std::size_t>(end - begin));
+    else
+        text.clear();
+    return IsXmlText(text.data(), text.size());
+}
+
+bool Checked(const xmlChar* text, std::string& out)
+{
+    return Checked(text, text ? text + std::strlen(reinterpret_cast<const char*>(text)) : text, out);
+}
+
+// A value of an attribute or namespace declaration, which libxml2 hands over
+// with each "&" as "&#38;" when it puts in no entities; there is no other
+// reference in it (the reader refuses every entity but XML's five).
+bool CheckedValue(const xmlChar* begin, const xmlChar* end, std::string& value)
+{
+    if (!Checked(begin, end, value))
+        return false;
+    std::size_t to = 0;
+    for (std::size_t from = 0; from < value.size(); ++from) {
+        value[to++] = value[from];
+        if (value.compare(from, 5, "&#38;") == 0)
+            from += 4;
+    }
+    value.resize(to);
+    return true;
+}
+
+bool CheckedValue(const xmlChar* text, std::string& value)
+{
+    return CheckedValue(text, text ? text + std::strlen(reinterpret_cast<const char*>(text)) : text, value);
 }
 
 void IgnoreGeneric(void*, const char*, ...) {}
-void IgnoreStructured(void*, xmlErrorPtr) {}
+void IgnoreStructured(void*, ErrorArg) {}
 
 // libxml2 tells a few faults (an encoding that cannot be converted) to the
 // thread's own handlers rather than to the parser's, and those print them:
@@ -70,8 +152,15 @@ private:
                         const xmlChar** attributes);
     static void OnEnd(void* user, const xmlChar* local, const xmlChar* prefix, const xmlChar* uri);
     static void OnCharacters(void* user, const xmlChar* text, int length);
-    static void OnDocumentType(void* user, const xmlChar* name, const xmlChar* publicId, const xmlChar* systemId);
-    static void OnError(void* user, xmlErrorPtr error);
+    static void OnCData(void* user, const xmlChar* text, int length);
+    static void OnError(void* user, ErrorArg error);
+    // A document type could declare entities or name a file to fetch; every
+    // hook through which one could come in ends the reading.
+    template <typename Result, typename... Args>
+    static Result Refuse(void* user, Args...);
+    void AddText(const std::string& text);
+    bool SectionGoesOn(const xmlChar* piece, int length) const;
+    bool ReadWhole() const;
     void Fail();
 
     const std::string& document_;
@@ -81,6 +170,7 @@ private:
     bool over_ = false;  // End or Error is out
     int depth_ = 0;
     bool rootClosed_ = false;
+    bool sectionCr_ = false;  // a CDATA piece ended in CR and its section goes on
 };
 
 XmlReader::Parser::Parser(const std::string& document, std::deque<Parsed>& out) : document_(document), out_(out)
@@ -95,12 +185,23 @@ XmlReader::Parser::Parser(const std::string& document, std::deque<Parsed>& out) 
     sax.startElementNs = OnStart;
     sax.endElementNs = OnEnd;
     sax.characters = OnCharacters;
-    sax.cdataBlock = OnCharacters;
+    sax.cdataBlock = OnCData;
     // The same handler: blanks are character data like any other.
     sax.ignorableWhitespace = OnCharacters;
-    sax.internalSubset = OnDocumentType;
+    sax.internalSubset = Refuse<void, const xmlChar*, const xmlChar*, const xmlChar*>;
+    sax.externalSubset = Refuse<void, const xmlChar*, const xmlChar*, const xmlChar*>;
+    sax.entityDecl = Refuse<void, const xmlChar*, int, const xmlChar*, const xmlChar*, xmlChar*>;
+    sax.unparsedEntityDecl = Refuse<void, const xmlChar*, const xmlChar*, const xmlChar*, const xmlChar*>;
+    sax.getEntity = Refuse<xmlEntityPtr, const xmlChar*>;
+    sax.getParameterEntity = Refuse<xmlEntityPtr, const xmlChar*>;
+    sax.resolveEntity = Refuse<xmlParserInputPtr, const xmlChar*, const xmlChar*>;
+    sax.reference = Refuse<void, const xmlChar*>;
     sax.serror = OnError;
 
+    if (AttributeLoadExceeds(document, kMaxOpenAttributes)) {
+        Fail();
+        return;
+    }
     QuietErrors quiet;
     // The first four bytes tell libxml2 the encoding family (a byte order mark).
     fed_ = std::min<std::size_t>(4, document.size());
@@ -109,10 +210,9 @@ XmlReader::Parser::Parser(const std::string& document, std::deque<Parsed>& out) 
         Fail();
         return;
     }
-    // Nothing is fetched. The only entities a reply can use are XML's five
-    // (a document type ends the reading), so putting them in is safe; without
-    // it libxml2 would hand an "&" in an attribute value on as "&#38;".
-    xmlCtxtUseOptions(context_, XML_PARSE_NONET | XML_PARSE_NOENT);
+    // Nothing is fetched, and no entity is put in: XML's five come as their
+    // characters all the same.
+    xmlCtxtUseOptions(context_, XML_PARSE_NONET);
 }
 
 XmlReader::Parser::~Parser()
@@ -124,19 +224,26 @@ XmlReader::Parser::~Parser()
 void XmlReader::Parser::ReadOn()
 {
     QuietErrors quiet;
-    while (out_.empty() && !over_) {
-        const std::size_t n = std::min(kChunkBytes, document_.size() - fed_);
+    for (std::size_t chunk = kChunkBytes; out_.empty() && !over_; chunk = std::min(2 * chunk, kMaxChunkBytes)) {
+        const std::size_t n = std::min(chunk, document_.size() - fed_);
         const bool last = fed_ + n == document_.size();
         const int status = xmlParseChunk(context_, document_.data() + fed_, static_cast<int>(n), last);
         fed_ += n;
-        // libxml2 stops without a word when the input cannot be converted.
-        if (status < 0 || !context_->wellFormed || (last && !rootClosed_)) {
+        if (status < 0 || Stopped(context_) || !WellFormed(context_) || (last && !ReadWhole())) {
             Fail();
         } else if (last) {
             over_ = true;
             out_.push_back(Parsed{End, {}, {}, {}, {}, {}});
         }
     }
+}
+
+// Whether libxml2 took in the whole document up to its root's end: bytes
+// that the declared encoding cannot convert after the root, or a sequence
+// cut off at the end, it leaves behind without a word.
+bool XmlReader::Parser::ReadWhole() const
+{
+    return rootClosed_ && BytesTaken(context_) == static_cast<long>(document_.size());
 }
 
 void XmlReader::Parser::Fail()
@@ -156,16 +263,25 @@ void XmlReader::Parser::OnStart(void* user, const xmlChar* local, const xmlChar*
     Parser& self = *static_cast<Parser*>(user);
     if (self.over_)
         return;
-    Parsed parsed{StartTag, Str(local), Str(uri), {}, {}, {}};
-    for (int i = 0; i < namespaceCount; ++i)
-        parsed.declarations.emplace_back(Str(namespaces[2 * i]), Str(namespaces[2 * i + 1]));
+    self.sectionCr_ = false;
+    Parsed parsed{StartTag, {}, {}, {}, {}, {}};
+    bool good = Checked(local, parsed.local) && CheckedValue(uri, parsed.uri);
+    for (int i = 0; good && i < namespaceCount; ++i) {
+        parsed.declarations.emplace_back();
+        good = Checked(namespaces[2 * i], parsed.declarations.back().first) &&
+               CheckedValue(namespaces[2 * i + 1], parsed.declarations.back().second);
+    }
     // Each attribute: local name, prefix, URI, start and end of its value.
-    for (int i = 0; i < attributeCount; ++i) {
+    for (int i = 0; good && i < attributeCount; ++i) {
         const xmlChar** attribute = attributes + 5 * i;
-        parsed.attributes.push_back(
-            Attribute{Str(attribute[2]), Str(attribute[0]),
-                      std::string(reinterpret_cast<const char*>(attribute[3]),
-                                  static_cast<std::size_t>(attribute[4] - attribute[3]))});
+        parsed.attributes.emplace_back();
+        Attribute& added = parsed.attributes.back();
+        good = CheckedValue(attribute[2], added.uri) && Checked(attribute[0], added.local) &&
+               CheckedValue(attribute[3], attribute[4], added.value);
+    }
+    if (!good) {
+        self.Fail();
+        return;
     }
     self.out_.push_back(std::move(parsed));
     ++self.depth_;
@@ -176,7 +292,13 @@ void XmlReader::Parser::OnEnd(void* user, const xmlChar* local, const xmlChar*, 
     Parser& self = *static_cast<Parser*>(user);
     if (self.over_)
         return;
-    self.out_.push_back(Parsed{EndTag, Str(local), Str(uri), {}, {}, {}});
+    self.sectionCr_ = false;
+    Parsed parsed{EndTag, {}, {}, {}, {}, {}};
+    if (!Checked(local, parsed.local) || !CheckedValue(uri, parsed.uri)) {
+        self.Fail();
+        return;
+    }
+    self.out_.push_back(std::move(parsed));
     self.rootClosed_ = --self.depth_ == 0;
 }
 
@@ -185,21 +307,75 @@ void XmlReader::Parser::OnCharacters(void* user, const xmlChar* text, int length
     Parser& self = *static_cast<Parser*>(user);
     if (self.over_)
         return;
-    if (self.out_.empty() || self.out_.back().event != Text)
-        self.out_.push_back(Parsed{Text, {}, {}, {}, {}, {}});
-    self.out_.back().text.append(reinterpret_cast<const char*>(text), static_cast<std::size_t>(length));
+    self.sectionCr_ = false;
+    std::string piece;
+    if (!Checked(text, text + length, piece)) {
+        self.Fail();
+        return;
+    }
+    self.AddText(piece);
 }
 
-// A document type could declare entities or name a file to fetch: a reply
-// that has one is not read at all.
-void XmlReader::Parser::OnDocumentType(void* user, const xmlChar*, const xmlChar*, const xmlChar*)
+// libxml2 hands over the line ends of a CDATA section as they stand, where
+// XML reads CR LF and CR alone as LF, and cuts a long section into pieces: a
+// CR that ends one piece and an LF that starts the next are one line end.
+void XmlReader::Parser::OnCData(void* user, const xmlChar* text, int length)
+{
+    Parser& self = *static_cast<Parser*>(user);
+    if (self.over_)
+        return;
+    std::string piece;
+    if (!Checked(text, text + length, piece)) {
+        self.Fail();
+        return;
+    }
+    std::string lines;
+    for (std::size_t i = self.sectionCr_ && !piece.empty() && piece[0] == '\n' ? 1 : 0; i < piece.size(); ++i) {
+        if (piece[i] != '\r')
+            lines += piece[i];
+        else if (i + 1 == piece.size() || piece[i + 1] != '\n')
+            lines += '\n';
+    }
+    self.sectionCr_ = !piece.empty() && piece.back() == '\r' && self.SectionGoesOn(text, length);
+    self.AddText(lines);
+}
+
+// libxml2 (2.9) hands each piece of a CDATA section over straight from its
+// input, and its last one just before the "]]>" that ends the section.
+// Later versions are taken to go on: pieces are cut in long sections only,
+// while a section that ends in CR just before one that starts with LF is
+// made by nobody.
+bool XmlReader::Parser::SectionGoesOn(const xmlChar* piece, int length) const
+{
+#if LIBXML_VERSION < 21200
+    const xmlParserInputPtr input = context_->input;
+    const xmlChar* after = piece + length;
+    if (input && piece == input->cur && input->end - after >= 3)
+        return std::memcmp(after, "]]>", 3) != 0;
+#else
+    (void)piece;
+    (void)length;
+#endif
+    return true;
+}
+
+void XmlReader::Parser::AddText(const std::string& text)
+{
+    if (out_.empty() || out_.back().event != Text)
+        out_.push_back(Parsed{Text, {}, {}, {}, {}, {}});
+    out_.back().text += text;
+}
+
+template <typename Result, typename... Args>
+Result XmlReader::Parser::Refuse(void* user, Args...)
 {
     static_cast<Parser*>(user)->Fail();
+    return Result();
 }
 
 // Errors and fatal errors end the reading; warnings do not. A namespace name
 // that is no URI is still a name to compare (the XML rules ask no more).
-void XmlReader::Parser::OnError(void* user, xmlErrorPtr error)
+void XmlReader::Parser::OnError(void* user, ErrorArg error)
 {
     if (error && error->level >= XML_ERR_ERROR && error->code != XML_WAR_NS_URI)
         static_cast<Parser*>(user)->Fail();

@@ -2,7 +2,7 @@
 // A strict pull reader of one well-formed XML document with namespaces: what
 // the client reads its replies with. libxml2 does the reading, so every
 // reference, entity, name and character is checked before a text reaches a
-// caller; a document type is never read.
+// caller; a document type is never read, nor any entity but XML's five.
 #include <cstddef>
 #include <deque>
 #include <functional>
@@ -14,6 +14,15 @@
 class XmlReader {
 public:
     enum Event { StartTag, EndTag, Text, End, Error };
+
+    // libxml2 (before 2.12) compares each attribute of a start tag with every
+    // other one, and each name it reads with the namespace declarations in
+    // scope. A reply holds a dozen attributes at once at most (the envelope's
+    // namespace declarations, a part's type); twenty times as many keep a
+    // reply at the client's size cap within about a second. A document whose
+    // open elements ever hold more together (namespace declarations
+    // included) is not read at all: its first event is Error.
+    static constexpr std::size_t kMaxOpenAttributes = 256;
 
     struct Attribute {
         std::string uri;  // empty for an attribute without prefix

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <climits>
+#include <cstdio>
 #include <functional>
 
 #include "support/PythonPeer.h"
@@ -370,6 +371,10 @@ TEST_F(SoapTgiWire, ReplyTextsAreReadByTheXmlRulesInEveryKindOfPart)
     for (int i = 0; i < 3000; ++i)
         longText += "&\xC3\xBC";
     longText += "]";
+    std::string longLines = "[";
+    for (int i = 0; i < 40; ++i)
+        longLines += std::string(299, 'x') + "\n";
+    longLines += "]";
     // The text each case puts into the part; null where the reply cannot be
     // read, so that the call gives its default.
     const struct {
@@ -382,6 +387,10 @@ TEST_F(SoapTgiWire, ReplyTextsAreReadByTheXmlRulesInEveryKindOfPart)
         {"line-ends", "a\r\nb\nc\nd"},
         {"cdata", "[<x>&amp;]"},
         {"long", longText.c_str()},
+        // XML reads CR LF and CR alone as LF, in CDATA sections too.
+        {"cdata-line-ends", "[a\nb\nc]"},
+        {"cdata-sections-line-ends", "[a\n\nb]"},
+        {"cdata-long-line-ends", longLines.c_str()},
         {"ref-zero", nullptr},
         {"ref-undefined", nullptr},
         {"ref-surrogate", nullptr},
@@ -395,6 +404,9 @@ TEST_F(SoapTgiWire, ReplyTextsAreReadByTheXmlRulesInEveryKindOfPart)
         {"ref-nonchar-ffff", nullptr},
         {"raw-nonchar", nullptr},
         {"element", nullptr},
+        // Overlong UTF-8 is no character, in a CDATA section as anywhere.
+        {"cdata-overlong-2", nullptr},
+        {"cdata-overlong-3", nullptr},
     };
     for (const auto& c : cases) {
         const std::string text = c.text ? c.text : "";
@@ -416,9 +428,13 @@ TEST_F(SoapTgiWire, RepliesThatAreNotWellFormedGiveTheCallsDefault)
 {
     // Each piece stands before the envelope or before the part, which holds
     // 7: an ill-formed one costs the part, its well-formed twin does not.
+    // One after the envelope comes when the part is read: it costs the
+    // call's success (what the rename call gives) but not the part.
+    enum Where { Before, AfterRoot };
     const struct {
         const char* pieceCase;
         bool wellFormed;
+        Where where = Before;
     } cases[] = {
         {"comment-unended", false},
         {"comment-holding-gt", true},
@@ -448,23 +464,70 @@ TEST_F(SoapTgiWire, RepliesThatAreNotWellFormedGiveTheCallsDefault)
         {"doctype", false},
         {"doctype-external", false},
         {"encoding-unconvertible", false},
+        // Bytes the declared encoding cannot convert, or a UTF-16 reply that
+        // breaks off inside a character, after the root.
+        {"after-root-comment", true, AfterRoot},
+        {"after-root-unconvertible-arabic", false, AfterRoot},
+        {"after-root-arabic", true, AfterRoot},
+        {"after-root-unconvertible-ascii", false, AfterRoot},
+        {"after-root-unconvertible-sjis", false, AfterRoot},
+        {"after-root-sjis", true, AfterRoot},
+        {"after-root-utf16-space", true, AfterRoot},
+        {"after-root-utf16-partial-unit", false, AfterRoot},
+        {"after-root-utf16-lone-surrogate", false, AfterRoot},
     };
     ::testing::internal::CaptureStderr();
     for (const auto& c : cases) {
-        std::string got, integer, list, invoke;
+        std::string got, integer, list, invoke, rename;
         Exchange("piece/" + std::string(c.pieceCase), [&](Tgiclient& client) {
             got = client.getValue("mp0");
             integer = Show(client.getAddressSpaceWidth("as"));
             list = Show(client.getComponentModelParameterIDs("comp", ""));
             invoke = Show(client.vzrTGIExtinvokeGenerator(Vlnv(), {}));
+            rename = Show(client.vzrTGIExtRenameTopLevelPort("p", "q"));
         });
-        EXPECT_EQ(got, c.wellFormed ? "7" : "") << c.pieceCase;
-        EXPECT_EQ(integer, c.wellFormed ? "7" : std::to_string(INT_MAX)) << c.pieceCase;
-        EXPECT_EQ(list, c.wellFormed ? "[7]" : "[]") << c.pieceCase;
-        EXPECT_EQ(invoke, c.wellFormed ? "1:7" : "1:") << c.pieceCase;
+        const bool partRead = c.wellFormed || c.where == AfterRoot;
+        EXPECT_EQ(got, partRead ? "7" : "") << c.pieceCase;
+        EXPECT_EQ(integer, partRead ? "7" : std::to_string(INT_MAX)) << c.pieceCase;
+        EXPECT_EQ(list, partRead ? "[7]" : "[]") << c.pieceCase;
+        EXPECT_EQ(invoke, partRead ? "1:7" : "1:") << c.pieceCase;
+        EXPECT_EQ(rename, Show(c.wellFormed)) << c.pieceCase;
     }
     // What the parser finds wrong is nobody's business on the terminal.
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+}
+
+TEST_F(SoapTgiWire, AReplyTooCrowdedToReadInLinearTimeGivesTheDefault)
+{
+    // 400,000 attributes on the value element: libxml2 would compare each
+    // with every other one (a minute); the reader does not read such a reply.
+    std::string value = "(not called)";
+    std::string next = "(not called)";
+    std::chrono::steady_clock::duration took{};
+    const std::vector<std::string> requests = Exchange("crowded", [&](Tgiclient& c) {
+        const auto start = std::chrono::steady_clock::now();
+        value = c.getValue("mp0");
+        took = std::chrono::steady_clock::now() - start;
+        next = c.getValueAttribute("mp0", "spirit:name");
+    });
+    EXPECT_EQ(value, "");
+    EXPECT_EQ(next, "after");
+    EXPECT_EQ(requests.size(), 4u);
+    std::printf("[ figures  ] crowded reply given its default in %lld ms\n",
+                static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(took).count()));
+}
+
+TEST_F(SoapTgiWire, AnAmpersandInANamespaceNameOfAReplyIsOneCharacter)
+{
+    // The reply declares the envelope namespace as ".../2003/05&amp;x/...":
+    // later requests declare it with the same name, escaped once.
+    const std::vector<std::string> requests = Exchange("uri-ampersand", [](Tgiclient& c) {
+        c.getValue("mp0");
+        c.getName("e1");
+    });
+    ASSERT_EQ(requests.size(), 4u);
+    EXPECT_NE(requests[2].find("xmlns:SOAP-ENV=\"http://www.w3.org/2003/05&amp;x/soap-envelope\""), std::string::npos)
+        << requests[2];
 }
 
 TEST_F(SoapTgiWire, AnswersStayReadableUntilTheClientEnds)

@@ -54,7 +54,9 @@ def header(attributes):
 
 
 def http(body, status="200 OK"):
-    data = body.encode("utf-8")
+    """body as it stands, or a text as UTF-8 (lone surrogates from \\udc80 to
+    \\udcff stand for the bytes 0x80 to 0xff, which UTF-8 cannot be)."""
+    data = body if isinstance(body, bytes) else body.encode("utf-8", "surrogateescape")
     return (("HTTP/1.1 %s\r\nContent-Type: text/xml; charset=utf-8\r\nContent-Length: %d\r\n"
              "Connection: close\r\n\r\n") % (status, len(data))).encode("ascii") + data
 
@@ -101,6 +103,14 @@ TEXTS = {
     "ref-nonchar-ffff": "[&#xFFFF;]",
     "raw-nonchar": "[\ufffe]",
     "element": "a<b>c</b>d",
+    "cdata-line-ends": "[<![CDATA[a\r\nb\rc]]>]",
+    # A CR at the end of one section and an LF at the start of the next are two line ends.
+    "cdata-sections-line-ends": "[<![CDATA[a\r]]><![CDATA[\nb]]>]",
+    # Longer than the pieces the parser hands a section over in, the first of
+    # which ends between a CR and its LF.
+    "cdata-long-line-ends": "[<![CDATA[" + ("x" * 299 + "\r\n") * 40 + "]]>]",
+    "cdata-overlong-2": "[<![CDATA[\udcc1\udc88]]>]",
+    "cdata-overlong-3": "[<![CDATA[\udce0\udc80\udcbc]]>]",
 }
 
 
@@ -145,12 +155,40 @@ PIECES = {
 }
 
 
+UTF16_DECLARATION = '\ufeff<?xml version="1.0" encoding="UTF-16"?>\n'
+
+# Bytes after the envelope, by name ("POST /piece/NAME" too): the prolog, the
+# codec of prolog and envelope, and the bytes that follow. Some make the reply
+# ill-formed, their twins do not.
+AFTER_ROOT = {
+    "after-root-comment": (DECLARATION, "ascii", b"<!-- c -->\n"),
+    "after-root-unconvertible-arabic": ('<?xml version="1.0" encoding="ISO-8859-6"?>\n', "ascii",
+                                        b"\xff<second/>junk"),
+    "after-root-arabic": ('<?xml version="1.0" encoding="ISO-8859-6"?>\n', "ascii", b"<!-- \xc7 -->"),
+    "after-root-unconvertible-ascii": ('<?xml version="1.0" encoding="US-ASCII"?>\n', "ascii",
+                                       b"\xff<second/>junk"),
+    "after-root-unconvertible-sjis": ('<?xml version="1.0" encoding="Shift_JIS"?>\n', "ascii",
+                                      b"\xff<second/>junk"),
+    "after-root-sjis": ('<?xml version="1.0" encoding="Shift_JIS"?>\n', "ascii", b"<!-- \x82\xa0 -->"),
+    "after-root-utf16-space": (UTF16_DECLARATION, "utf-16-le", " ".encode("utf-16-le")),
+    "after-root-utf16-partial-unit": (UTF16_DECLARATION, "utf-16-le", b" "),
+    "after-root-utf16-lone-surrogate": (UTF16_DECLARATION, "utf-16-le",
+                                        "\ud800".encode("utf-16-le", "surrogatepass")),
+}
+
+
 def piece_reply(op, name):
-    prolog, piece = PIECES[name]
+    if name in AFTER_ROOT:
+        prolog, codec, after = AFTER_ROOT[name]
+        piece = ""
+    else:
+        prolog, piece = PIECES[name]
     part = PART.get(op, "value")
     if part == "parameterIDs":
-        return response(op, '%s<%s %s><item>7</item></%s>' % (piece, part, ARRAY % 1, part), prolog=prolog)
-    return response(op, "%s<%s>7</%s>" % (piece, part, part), prolog=prolog)
+        reply = response(op, '%s<%s %s><item>7</item></%s>' % (piece, part, ARRAY % 1, part), prolog=prolog)
+    else:
+        reply = response(op, "%s<%s>7</%s>" % (piece, part, part), prolog=prolog)
+    return reply.rstrip("\n").encode(codec) + after if name in AFTER_ROOT else reply
 
 
 # Other URIs for the envelope, encoding and schema prefixes: SOAP 1.2 and the
@@ -159,6 +197,10 @@ OTHER_URIS = [("http://schemas.xmlsoap.org/soap/envelope/", "http://www.w3.org/2
               ("http://schemas.xmlsoap.org/soap/encoding/", "http://www.w3.org/2003/05/soap-encoding"),
               ("http://www.w3.org/2001/XMLSchema-instance", "http://www.w3.org/1999/XMLSchema-instance"),
               ("http://www.w3.org/2001/XMLSchema\"", "http://www.w3.org/1999/XMLSchema\"")]
+
+
+def crowded():
+    return " ".join('a%d=""' % i for i in range(400000))
 
 
 def other_uris(reply):
@@ -233,6 +275,14 @@ CASES = {
     "split": lambda op: http(response(op, "<pReturnValue>;a;;b;</pReturnValue>")),
     "value-other-part": lambda op: http(response(op, "<other>x</other>")),
     "value-huge": lambda op: http(response(op, "<value>%s</value>" % ("x" * (17 << 20)))),
+    # getValue is answered with a value element of 400,000 attributes (4.3 MB),
+    # everything else as usual.
+    "crowded": lambda op: http(response(op, "<value %s>7</value>" % crowded() if op == "getValue"
+                                        else "<value>after</value>")),
+    # getValue is answered with an envelope namespace whose name holds "&".
+    "uri-ampersand": lambda op: http(response(op, "<value>v</value>").replace(
+        "http://schemas.xmlsoap.org/soap/envelope/", "http://www.w3.org/2003/05&amp;x/soap-envelope")
+        if op == "getValue" else response(op, "<value>std</value>")),
 }
 
 
@@ -380,7 +430,7 @@ def handle(conn, log):
                 return
             if path.startswith("text/") and path[5:] in TEXTS:
                 reply = http(text_reply(op, path[5:]))
-            elif path.startswith("piece/") and path[6:] in PIECES:
+            elif path.startswith("piece/") and (path[6:] in PIECES or path[6:] in AFTER_ROOT):
                 reply = http(piece_reply(op, path[6:]))
             else:
                 reply = CASES.get(path, CASES["ok"])(op)
