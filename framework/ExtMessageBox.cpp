@@ -20,7 +20,7 @@ struct ButtonRow {
     int bits;
     int id;
     const char* label;
-    bool takesFocus;  // unless MessageBoxNoDefault moves the focus to "No"
+    bool takesFocus;  // MessageBoxNoDefault then moves the focus to "No"
 };
 constexpr ButtonRow Buttons[] = {
     {MessageBoxOk, wxID_OK, "OK", true},
@@ -132,13 +132,13 @@ void ExtMessageBox::LayoutMessage(const wxString& text, int style)
         if (!(style & row.bits))
             continue;
         wxButton* button = builder.SetNextId(row.id).AddButton(row.label, CentredRow);
-        if (!button)
-            continue;
-        const bool noDefault = (style & MessageBoxNoDefault) != 0;
-        if (row.id == wxID_NO ? noDefault : row.takesFocus && !(noDefault && row.id == wxID_YES))
+        if (button && row.takesFocus)
             button->SetFocus();
     }
     builder.EndSizer();
+    if (style & MessageBoxNoDefault)
+        if (wxWindow* no = FindWindow(wxID_NO))
+            no->SetFocus();
     Fit();
 }
 

@@ -451,16 +451,15 @@ wxString FilterParamsPage::CheckFindings()
     const FirMarkUp& m = TheFirMarkUp;
     wxString findings;
     int marked = 0;
-    for (size_t line = 0; line < m.Messages.size(); ++line) {
-        if (m.Messages[line].empty())
-            continue;
-        // The first message as the editor's line message shows it.
-        if (++marked == 1)
-            findings = wxString::Format("\"Line %i: %s\"", static_cast<int>(line), m.Messages[line]);
-    }
+    size_t first = 0;
+    for (size_t line = 0; line < m.Messages.size(); ++line)
+        if (!m.Messages[line].empty() && marked++ == 0)
+            first = line;
+    // The first message as the editor's line message shows it.
     if (marked > 0)
-        findings = marked == 1 ? wxS("1 line marked, ") + findings
-                               : wxString::Format("%i lines marked, the first ", marked) + findings;
+        findings = (marked == 1 ? wxString(wxS("1 line marked, "))
+                                : wxString::Format("%i lines marked, the first ", marked)) +
+                   wxString::Format("\"Line %i: %s\"", static_cast<int>(first), m.Messages[first]);
     const int sets = m.NextSetNumber - 1;
     if (ExpectedSets != sets || ExpectedTaps != m.FirstSetCount) {
         if (!findings.empty())

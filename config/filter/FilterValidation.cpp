@@ -51,7 +51,7 @@ void RefitMainWindow()
 // controls are only ever written from them during such a run.
 bool LayoutNeverSeen()
 {
-    return (IsGeneratorMode() || IsValidatorMode()) && !(MainFrame && MainFrame->IsShown());
+    return IsUnattendedRun() && !(MainFrame && MainFrame->IsShown());
 }
 
 }  // namespace

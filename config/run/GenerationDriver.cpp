@@ -46,6 +46,7 @@ const char VerilogFolder[] = "vlog\\";
 const char IncludeFileVendorExtension[] = "isIncludeFile";
 const char RegisteredFileName[] = "CXF";
 const wxString GenerationCaption = wxS("Generation");
+const wxString FaultyCoefficientsText = wxS("The coefficient text does not pass its check");
 
 // The views and file sets, in the order they are added.
 struct FileSetRow {
@@ -134,7 +135,7 @@ bool GenerateDespiteFindings()
     const wxString findings = CoefficientFindings();
     if (findings.empty())
         return true;
-    return ShowMessageBox(wxS("The coefficient text does not pass its check:\n") + findings +
+    return ShowMessageBox(FaultyCoefficientsText + wxS(":\n") + findings +
                               wxS("\n\nGenerate anyway?"),
                           GenerationCaption,
                           MessageBoxYes | MessageBoxNo | MessageBoxNoDefault | MessageBoxQuestion) == wxID_YES;
@@ -155,12 +156,10 @@ bool GenerateAll()
         return false;
     const wxString findings = CoefficientFindings();
     if (!findings.empty())
-        std::fputs(ToUtf8(wxS("The coefficient text does not pass its check (") + findings +
-                          wxS("); generated as it stands\n"))
-                       .c_str(),
+        std::fputs(ToUtf8(FaultyCoefficientsText + wxS(" (") + findings + wxS("); generated as it stands\n")).c_str(),
                    stderr);
     WriteOutputs();
-    const bool listed = TheGenerator.BuildComponent();
+    TheGenerator.BuildComponent();
     // Each was said on standard error as it happened; a person at the window
     // sees them together.
     wxString unwritten;
@@ -168,7 +167,7 @@ bool GenerateAll()
         unwritten += (unwritten.empty() ? wxString() : wxS("\n")) + ToWxString(line);
     if (!unwritten.empty())
         ShowWarningWhenAttended(unwritten, GenerationCaption);
-    return listed && OutputProblems().empty();
+    return unwritten.empty();
 }
 
 void GenerateVhdl()
