@@ -3,12 +3,41 @@
 #include "widgets/ExtNotebook.h"
 #include "widgets/WorkArea.h"
 
+#include <wx/evtloop.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
 
 #include <algorithm>
 
 MainWindow* MainFrame = nullptr;
+
+
+namespace {
+
+// Pending paint and size events only: the user's input waits for the main loop.
+void ProcessLayoutEvents()
+{
+    wxEventLoopGuarantor loop;
+    if (wxEventLoopBase* active = wxEventLoopBase::GetActive())
+        active->YieldFor(wxEVT_CATEGORY_UI);
+}
+
+}  // namespace
+
+MainWindow::MainWindow(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
+                       const wxSize& size, long style, const wxString& name)
+{
+    Create(parent, id, title, pos, size, style, name);
+}
+
+bool MainWindow::Create(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
+                        const wxSize& size, long style, const wxString& name)
+{
+    if (!wxFrame::Create(parent, id, title, pos, size, style, name))
+        return false;
+    RefitWhenFramed(this, [this] { KeepOnWorkArea(); });
+    return true;
+}
 
 void MainWindow::GrowToFitContents()
 {
@@ -27,17 +56,44 @@ void MainWindow::GrowToFitContents()
     KeepOnWorkArea();
 }
 
+// The client size then moves by one pixel so that the notebook and its
+// pages lay themselves out anew. It grows: a width one pixel below the
+// fitted one squeezes controls under their minimum, which GTK refuses with a
+// critical warning; only a window as wide as the work area narrows instead.
+// The nudge starts from the client size asked for, not from what the window
+// reports after the pending events: under a window manager those may still
+// carry the answer to an earlier request (the window would keep that size),
+// or make the frame known (which the client size leaves out).
+void MainWindow::RefitToContents()
+{
+    if (!IsShown())
+        return;
+    Fit();
+    KeepOnWorkArea();
+    Layout();
+    wxSize client = GetClientSize();
+    const bool fullWidth = GetSize().x >= WorkAreaOf(this).width;
+    ProcessLayoutEvents();
+    client.x += fullWidth ? -1 : 1;
+    SetClientSize(client);
+    KeepOnWorkArea();
+}
+
 void MainWindow::KeepOnWorkArea()
 {
+    if (IsMaximized() || IsFullScreen())
+        return;
     const wxRect area = WorkAreaOf(this);
     const wxRect now = GetRect();
     wxRect rect = now;
-    if (rect.height > area.height) {
-        // A page that scrolls has its scroll bar beside its controls.
-        if (wxSizer* sizer = GetSizer()) {
-            const int need = sizer->GetMinSize().x + wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, this);
-            rect.width += std::max(0, need - GetClientSize().x);
-        }
+    if (wxSizer* sizer = GetSizer()) {
+        // Where the area leaves the contents too little height, the page
+        // scrolls, and its scroll bar stands beside its controls.
+        const wxSize frame = GetSize() - GetClientSize();
+        const wxSize need = sizer->GetMinSize();
+        if (std::min(rect.height, area.height) - frame.y < need.y)
+            rect.width = std::max(
+                rect.width, need.x + wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, this) + frame.x);
     }
     rect = KeptOnArea(rect, area);
     if (rect == now)

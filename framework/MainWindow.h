@@ -32,7 +32,15 @@ using OkHookFunction = bool (*)(MainWindow* frame);
 // the title and destroying are the frame's own operations.
 class MainWindow : public wxFrame {
 public:
-    using wxFrame::wxFrame;
+    MainWindow() = default;
+    MainWindow(wxWindow* parent, wxWindowID id, const wxString& title,
+               const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
+               long style = wxDEFAULT_FRAME_STYLE, const wxString& name = wxFrameNameStr);
+    // The frame's window, which keeps itself on the work area once the
+    // window manager has framed it.
+    bool Create(wxWindow* parent, wxWindowID id, const wxString& title,
+                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
+                long style = wxDEFAULT_FRAME_STYLE, const wxString& name = wxFrameNameStr);
 
     // Appends a command to the menu being filled (Test in phase 1, Help in
     // phase 2); false when refused (nothing stored, no item).
@@ -48,9 +56,15 @@ public:
     // below the controls' own minimum, and the toolkit then draws such a
     // control away from its place.
     void GrowToFitContents();
-    // Keeps the window wholly on the work area of its display: no larger
-    // than that area (the pages then scroll what it cannot show) and moved
-    // up or left as far as needed. A window on the area keeps size and place.
+    // Fits a shown window to a layout drawn anew: the size its contents
+    // need, on the work area of its display.
+    void RefitToContents();
+    // Keeps the window, its frame (title bar and borders) included, wholly
+    // on the work area of its display: no larger than that area (the pages
+    // then scroll what it cannot show) and moved up or left as far as
+    // needed. A window on the area keeps size and place. The window manager
+    // makes the frame known only once it has mapped the window, so this runs
+    // again whenever the frame becomes known or changes.
     void KeepOnWorkArea();
 
     // The phase being run, -1 before the first.

@@ -1,8 +1,10 @@
 #include "widgets/WorkArea.h"
 
 #include <wx/display.h>
+#include <wx/toplevel.h>
 
 #include <algorithm>
+#include <memory>
 
 wxRect WorkAreaOf(const wxWindow* window)
 {
@@ -24,4 +26,61 @@ wxRect KeptOnArea(wxRect rect, const wxRect& area)
     rect.x = std::max(area.x, std::min(rect.x, area.GetRight() + 1 - rect.width));
     rect.y = std::max(area.y, std::min(rect.y, area.GetBottom() + 1 - rect.height));
     return rect;
+}
+
+namespace {
+
+// What the window manager draws around a top-level window's client area, as
+// far as the toolkit knows it (a menu bar counts too: its coming or going
+// needs the same refit).
+wxSize FrameSize(const wxTopLevelWindow* window)
+{
+    return window->GetSize() - window->GetClientSize();
+}
+
+}  // namespace
+
+void RefitWhenFramed(wxTopLevelWindow* window, std::function<void()> refit)
+{
+    struct Watch {
+        wxSize frame;
+        bool queued = false;
+        std::function<void()> refit;
+    };
+    auto watch = std::make_shared<Watch>();
+    watch->frame = FrameSize(window);
+    watch->refit = std::move(refit);
+    // The frame arrives with a size or a move event, whichever the window
+    // manager's answer gives first; the refit waits until that event is over.
+    const auto check = [window, watch](wxEvent& event) {
+        event.Skip();
+        const wxSize frame = FrameSize(window);
+        if (frame == watch->frame)
+            return;
+        watch->frame = frame;
+        if (watch->queued || !window->IsShown() || window->IsMaximized() || window->IsFullScreen())
+            return;
+        watch->queued = true;
+        window->CallAfter([window, watch] {
+            watch->queued = false;
+            if (window->IsShown() && !window->IsBeingDeleted())
+                watch->refit();
+        });
+    };
+    window->Bind(wxEVT_SIZE, check);
+    window->Bind(wxEVT_MOVE, check);
+}
+
+void HoldOnWorkArea(wxTopLevelWindow* window)
+{
+    const auto keep = [window] {
+        if (window->IsMaximized() || window->IsFullScreen())
+            return;
+        const wxRect now = window->GetRect();
+        const wxRect kept = KeptOnArea(now, WorkAreaOf(window));
+        if (kept != now)
+            window->SetSize(kept);
+    };
+    keep();
+    RefitWhenFramed(window, keep);
 }

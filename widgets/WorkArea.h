@@ -3,6 +3,9 @@
 #pragma once
 #include <wx/gdicmn.h>
 
+#include <functional>
+
+class wxTopLevelWindow;
 class wxWindow;
 
 // The work area of the display the window stands on, or of the primary
@@ -14,3 +17,15 @@ wxRect WorkAreaAt(const wxPoint& point, const wxWindow* window);
 // The rectangle no larger than the area and moved onto it as little as
 // needed: one that lies on the area already comes back as it was.
 wxRect KeptOnArea(wxRect rect, const wxRect& area);
+
+// Runs refit after the event in which the window manager has made the frame
+// of a top-level window (title bar and borders) known or changed it: the
+// toolkit counts a frame in the window's rectangle only from then on, and
+// keeps the contents' size, so that a window fitted to the work area before
+// would reach past it. Nothing runs for a maximised or full-screen window.
+void RefitWhenFramed(wxTopLevelWindow* window, std::function<void()> refit);
+
+// Keeps a dialog, its frame included, wholly on the work area of its
+// display, now and whenever its frame becomes known: no larger than the
+// area, moved onto it as little as needed.
+void HoldOnWorkArea(wxTopLevelWindow* window);

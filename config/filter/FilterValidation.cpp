@@ -8,9 +8,7 @@
 #include "framework/BasePage.h"
 #include "framework/ControlBuilder.h"
 #include "framework/MainWindow.h"
-#include "widgets/WorkArea.h"
 
-#include <wx/evtloop.h>
 #include <wx/sizer.h>
 #include <wx/wupdlock.h>
 
@@ -18,32 +16,6 @@ int DieCode = 0;
 int FamilyCode = 0;
 
 namespace {
-
-// Pending paint and size events only: the user's input waits for the main loop.
-void ProcessLayoutEvents()
-{
-    wxEventLoopGuarantor loop;
-    if (wxEventLoopBase* active = wxEventLoopBase::GetActive())
-        active->YieldFor(wxEVT_CATEGORY_UI);
-}
-
-// Fits a shown main window to the new layout, on the work area of its
-// display; the size then moves by one pixel so that the notebook and its
-// pages lay themselves out anew. It grows: a width one pixel below the
-// fitted one squeezes controls under their minimum, which GTK refuses with a
-// critical warning; only a window as wide as the work area narrows instead.
-void RefitMainWindow()
-{
-    if (!MainFrame || !MainFrame->IsShown())
-        return;
-    MainFrame->Fit();
-    MainFrame->KeepOnWorkArea();
-    MainFrame->Layout();
-    ProcessLayoutEvents();
-    wxSize size = MainFrame->GetSize();
-    size.x += size.x < WorkAreaOf(MainFrame).width ? 1 : -1;
-    MainFrame->SetSize(size);
-}
 
 // A generator or validator run never shows its window, which it destroys at
 // the end: controls drawn for a new layout would only be destroyed unseen.
@@ -83,7 +55,8 @@ void RebuildForFilterType()
             if (!notebookHadSizer)
                 notebook->SetSizer(nullptr);
         }
-        RefitMainWindow();
+        if (MainFrame)
+            MainFrame->RefitToContents();
     }
     RunValidationPasses(*page);
 }
