@@ -2,12 +2,14 @@
 
 #include "widgets/WorkArea.h"
 
+#include <wx/app.h>
+#include <wx/evtloop.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/utils.h>
 
-wxBEGIN_EVENT_TABLE(ExtEditToolTip, wxDialog)
+wxBEGIN_EVENT_TABLE(ExtEditToolTip, wxPopupWindow)
     EVT_LEFT_DOWN(ExtEditToolTip::OnMouseDismiss)
     EVT_LEAVE_WINDOW(ExtEditToolTip::OnMouseDismiss)
     EVT_BUTTON(wxID_ANY, ExtEditToolTip::OnButtonDismiss)
@@ -16,10 +18,21 @@ wxEND_EVENT_TABLE()
 
 ExtEditToolTip::ExtEditToolTip() = default;
 
+ExtEditToolTip::~ExtEditToolTip()
+{
+    // Destroyed whatever way ShowAt was left: no filter and no capture may
+    // outlive the window.
+    if (filtering_)
+        wxEvtHandler::RemoveFilter(this);
+    ReleaseCapture();
+}
+
 void ExtEditToolTip::ShowAt(wxWindow* editor, const wxString& text, int x, int y)
 {
-    // No caption, no border, no system menu.
-    Create(editor, WindowId, wxString(), wxDefaultPosition, wxDefaultSize, 0, wxS("dialog"));
+    // No caption, no border.
+    Create(editor, wxBORDER_NONE);
+    SetId(WindowId);
+    SetName(wxS("dialog"));
     // The tool-tip background takes the tool-tip text colour with it: the
     // normal text colour may be as dark as that background (it is in the
     // default GTK theme).
@@ -46,24 +59,78 @@ void ExtEditToolTip::ShowAt(wxWindow* editor, const wxString& text, int x, int y
     }
     const wxSize size = GetSize();
     Move(KeptOnArea(wxRect(wxPoint(x - 4, y - size.y / 2), size), area).GetPosition());
-    // The mouse can be captured only once the window is shown: inside the
-    // modal loop.
-    CallAfter([this] {
-        if (IsModal() && !HasCapture())
-            CaptureMouse();
-    });
-    ShowModal();
-    // However the modal loop ended, the capture must not outlive the window.
+
+    wxGUIEventLoop loop;
+    loop_ = &loop;
+    open_ = true;
+    wxEvtHandler::AddFilter(this);
+    filtering_ = true;
+    Show();
+    // The window is the server's at once (no window manager maps it): the
+    // pointer can be taken now, so that a click outside the program closes
+    // it too.
+    Update();
+    CaptureMouse();
+    // Closed already while the window was shown (the capture was lost).
+    if (open_)
+        loop.Run();
+    loop_ = nullptr;
+    open_ = false;
+    wxEvtHandler::RemoveFilter(this);
+    filtering_ = false;
+    ReleaseCapture();
+    Hide();
+}
+
+void ExtEditToolTip::EndModal(int /*code*/)
+{
+    open_ = false;
+    if (loop_ && loop_->IsRunning())
+        loop_->ScheduleExit();
+    ReleaseCapture();
+}
+
+void ExtEditToolTip::ReleaseCapture()
+{
     if (HasCapture())
         ReleaseMouse();
 }
 
 void ExtEditToolTip::OnDismiss(wxEvent& /*event*/)
 {
-    if (HasCapture())
-        ReleaseMouse();
+    ReleaseCapture();
     if (IsModal())
         EndModal(wxID_CANCEL);
+}
+
+int ExtEditToolTip::FilterEvent(wxEvent& event)
+{
+    if (!IsModal())
+        return Event_Skip;
+    const wxEventType type = event.GetEventType();
+    // The toolkit's input always names its window; an event that names none
+    // was made in the program and is left to whoever it is sent to.
+    auto* target = dynamic_cast<wxWindow*>(event.GetEventObject());
+    const bool mine = !target || target == this || target->GetParent() == this;
+    if (type == wxEVT_KEY_DOWN || type == wxEVT_CHAR_HOOK) {
+        if (static_cast<wxKeyEvent&>(event).GetKeyCode() == WXK_ESCAPE)
+            EndModal(wxID_CANCEL);
+        return Event_Processed;
+    }
+    if (type == wxEVT_KEY_UP || type == wxEVT_CHAR)
+        return Event_Processed;
+    if (mine)
+        return Event_Skip;
+    if (type == wxEVT_LEFT_DOWN || type == wxEVT_RIGHT_DOWN || type == wxEVT_MIDDLE_DOWN ||
+        type == wxEVT_LEFT_DCLICK || type == wxEVT_RIGHT_DCLICK || type == wxEVT_MIDDLE_DCLICK) {
+        EndModal(wxID_CANCEL);
+        return Event_Processed;
+    }
+    // Until it is closed the rest of the program takes no input, as under a
+    // modal window.
+    if (event.IsKindOf(wxCLASSINFO(wxMouseEvent)))
+        return Event_Processed;
+    return Event_Skip;
 }
 
 void ExtEditToolTip::OnMouseDismiss(wxMouseEvent& event)
@@ -83,7 +150,7 @@ void ExtEditToolTip::OnButtonDismiss(wxCommandEvent& event)
 
 void ExtEditToolTip::OnCaptureLost(wxMouseCaptureLostEvent& event)
 {
-    // Without the capture a click elsewhere would no longer reach the tool
-    // tip, which would then block the window until the pointer crossed it.
+    // Without the capture a click outside the program would no longer reach
+    // the tool tip.
     OnDismiss(event);
 }

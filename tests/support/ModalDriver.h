@@ -1,4 +1,4 @@
-// Drives a modal dialog from inside its own loop, so that no test waits on a
+// Drives a modal window from inside its own loop, so that no test waits on a
 // user: once a dialog of the given class is open and has settled on the
 // display, one step runs on it (inspect, press a key, click, close); a dialog
 // still open long after that is ended by the driver and the test fails.
@@ -28,18 +28,28 @@ public:
     // True when the dialog did not end by itself and the driver ended it.
     bool Forced() const { return forced_; }
 
-    // The open modal dialog of the class, if any.
+    // The open modal window of the class, if any: a top-level window, or a
+    // popup window that belongs to one.
     static Dialog* Open()
     {
-        for (wxWindow* window : wxTopLevelWindows) {
-            auto* dialog = dynamic_cast<Dialog*>(window);
-            if (dialog && dialog->IsModal() && dialog->IsShown())
+        for (wxWindow* window : wxTopLevelWindows)
+            if (Dialog* dialog = OpenBelow(window))
                 return dialog;
-        }
         return nullptr;
     }
 
 private:
+    static Dialog* OpenBelow(wxWindow* window)
+    {
+        auto* dialog = dynamic_cast<Dialog*>(window);
+        if (dialog && dialog->IsModal() && dialog->IsShown())
+            return dialog;
+        for (wxWindow* child : window->GetChildren())
+            if (Dialog* found = OpenBelow(child))
+                return found;
+        return nullptr;
+    }
+
     static constexpr int PollMs = 20;
     static constexpr long SettleMs = 150;  // mapped and focused by the X server
     static constexpr long TimeoutMs = 5000;

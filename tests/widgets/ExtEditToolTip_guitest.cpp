@@ -54,8 +54,8 @@ protected:
         // Twice deferred: the tool tip captures the mouse once its modal loop runs.
         editor_->CallAfter([this, inspect] { editor_->CallAfter(inspect); });
         const int x = editor_->GetClientSize().x - 7;
-        Mouse(wxEVT_LEFT_DOWN, x, LineY(line), true);
         clickScreen_ = editor_->ClientToScreen(wxPoint(x, LineY(line)));
+        Mouse(wxEVT_LEFT_DOWN, x, LineY(line), true);
         // Nothing of the deferred check may be left for a later test.
         wxTheApp->ProcessPendingEvents();
         wxTheApp->ProcessPendingEvents();
@@ -337,25 +337,25 @@ TEST_F(ToolTipOnScreenTest, MessageAtTheEdgeOfTheScreenIsShownWhole)
     // The message runs to the right of the mark, which lies at the right end
     // of its line: with the editor at the right edge of the screen, the tool
     // tip is moved left onto it; with the mark just above the lower edge,
-    // also up. The clicked point stays inside it.
+    // also up. The clicked point stays inside it. A window manager may keep
+    // a window from reaching below the screen (metacity does): the corner is
+    // tried by opening the tool tip at such a point directly.
     const wxRect area = wxDisplay(frame_).GetClientArea();
     for (const bool atTheBottom : {false, true}) {
         SCOPED_TRACE(atTheBottom ? "lower right corner" : "right edge");
         SetLines(60, 5);
         const wxPoint mark = MarkPoint(5);
-        // Moves the editor's right edge onto the screen's, and the mark's
-        // line (if asked) to 3 pixels above its lower edge.
+        // Moves the editor's right edge onto the screen's.
         const wxPoint editorOrigin = editor_->ClientToScreen(wxPoint(0, 0));
-        const wxPoint wanted(area.GetRight() + 1 - editor_->GetClientSize().x,
-                             atTheBottom ? area.GetBottom() - 3 - mark.y : area.y + 100);
+        const wxPoint wanted(area.GetRight() + 1 - editor_->GetClientSize().x, area.y + 100);
         frame_->Move(frame_->GetPosition() + (wanted - editorOrigin));
         RunFor(100);
-        const wxPoint click = editor_->ClientToScreen(mark);
+        wxPoint click = editor_->ClientToScreen(mark);
         ASSERT_TRUE(area.Contains(click));
 
         wxString shown;
         wxRect tip, text;
-        const bool opened = RealClick(mark, [&](ExtEditToolTip& t) {
+        const auto inspect = [&](ExtEditToolTip& t) {
             tip = t.GetScreenRect();
             for (wxWindow* child : t.GetChildren())
                 if (auto* label = dynamic_cast<wxStaticText*>(child)) {
@@ -363,8 +363,16 @@ TEST_F(ToolTipOnScreenTest, MessageAtTheEdgeOfTheScreenIsShownWhole)
                     text = label->GetScreenRect();
                 }
             t.EndModal(wxID_CANCEL);
-        });
-        ASSERT_TRUE(opened);
+        };
+        if (atTheBottom) {
+            click.y = area.GetBottom() - 3;
+            ModalDriver<ExtEditToolTip> driver(inspect);
+            ExtEditToolTip toolTip;
+            toolTip.ShowAt(editor_, wxS("   Line 5: no x here"), click.x, click.y);
+            ASSERT_TRUE(driver.StepRan());
+        } else {
+            ASSERT_TRUE(RealClick(mark, inspect));
+        }
         EXPECT_EQ(shown, wxString("   Line 5: no x here"));
         // Where it would have stood, it crosses the edge.
         ASSERT_GT(click.x - 4 + tip.width, area.GetRight() + 1);
