@@ -2,7 +2,8 @@
 # Installs the Debian 12 packages that building, running and testing need.
 set -euo pipefail
 packages=(g++ cmake make pkg-config python3 libwxgtk3.2-dev gsoap libgsoap-dev
-          libgtest-dev libgmock-dev libxml2-dev xvfb xauth ghdl iverilog libxml2-utils)
+          libgtk-3-dev libx11-dev libgtest-dev libgmock-dev libxml2-dev xvfb xauth ghdl iverilog
+          libxml2-utils openbox metacity)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

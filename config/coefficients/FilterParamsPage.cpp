@@ -17,6 +17,7 @@
 #include "framework/WxText.h"
 #include "hdlgen/CoefficientReader.h"
 #include "widgets/ExtEditCtrl.h"
+#include "widgets/FileChooser.h"
 
 #include <wx/convauto.h>
 #include <wx/filedlg.h>
@@ -355,7 +356,7 @@ void FilterParamsPage::OnLoad(wxCommandEvent&)
                         ToWxString(NativePath(CoefficientFilePath)),
                         // Letter case counts here: the bundled files end in ".Txt".
                         wxS("*.txt;*.Txt;*.TXT"), wxFD_OPEN | wxFD_FILE_MUST_EXIST);
-    if (dialog.ShowModal() != wxID_OK)
+    if (ShowFileChooser(dialog) != wxID_OK)
         return;
     CoefficientFilePath = ToUtf8(dialog.GetPath());
     LoadCoefficientFile(CoefficientFilePath);

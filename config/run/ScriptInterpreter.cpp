@@ -16,6 +16,7 @@
 #include "framework/PageRegistry.h"
 #include "framework/ShuttleStrings.h"
 #include "framework/WxText.h"
+#include "widgets/FileChooser.h"
 
 #include <wx/app.h>
 #include <wx/filedlg.h>
@@ -190,6 +191,6 @@ void ScriptFromFile()
     wxFileDialog dialog(nullptr, "Load Script From...", "", "Script.txt", "*.txt",
                         wxFD_OPEN | wxFD_FILE_MUST_EXIST, wxDefaultPosition, wxDefaultSize,
                         "filedlg");
-    if (dialog.ShowModal() == wxID_OK)
+    if (ShowFileChooser(dialog) == wxID_OK)
         RunScriptFileSaying(ToUtf8(dialog.GetPath()), true);
 }
