@@ -191,21 +191,25 @@ void FilterParamsPage::SetCoefficientRange(int radix)
 {
     if (!TheFilterPage)
         return;
+    const CoefficientRange range = RangeFor(radix);
+    FirMarkUp& m = TheFirMarkUp;
+    m.MinValue = range.min;
+    m.MaxValue = range.max;
+    m.SignMask = range.signMask;
+    m.WidthMask = range.widthMask;
+}
+
+CoefficientRange FilterParamsPage::RangeFor(int radix) const
+{
+    const FirMarkUp& m = TheFirMarkUp;
+    if (!TheFilterPage)
+        return {m.MinValue, m.MaxValue, m.SignMask, m.WidthMask};
     int w = TheFilterPage->COEF_WIDTH;
     w = w < 2 ? 2 : (w > 18 ? 18 : w);
-    FirMarkUp& m = TheFirMarkUp;
-    if (TheFilterPage->COEF_UNSIGN) {
-        m.MinValue = 0;
-        m.MaxValue = (1 << w) - 1;
-        m.SignMask = 0;
-        m.WidthMask = (1 << w) - 1;
-    } else {
-        m.MinValue = -(1 << (w - 1));
-        // Radix 2 and 16 may give the two's-complement pattern of a negative value.
-        m.MaxValue = radix == 10 ? (1 << (w - 1)) - 1 : (1 << w) - 1;
-        m.SignMask = -(1 << (w - 1));
-        m.WidthMask = (1 << w) - 1;
-    }
+    if (TheFilterPage->COEF_UNSIGN)
+        return {0, (1 << w) - 1, 0, (1 << w) - 1};
+    // Radix 2 and 16 may give the two's-complement pattern of a negative value.
+    return {-(1 << (w - 1)), radix == 10 ? (1 << (w - 1)) - 1 : (1 << w) - 1, -(1 << (w - 1)), (1 << w) - 1};
 }
 
 void FilterParamsPage::CreateControls(ControlBuilder& builder)
@@ -270,38 +274,44 @@ void FilterParamsPage::BuildControl(ControlBuilder& builder, int id)
     ConvertRadix();
 }
 
-bool ConvertCoefficientText(wxString& text, int fromRadix, int toRadix)
+RadixConversion ConvertCoefficientText(wxString& text, int fromRadix, int toRadix)
 {
     std::int32_t value = 0;
     if (!ReadCoefficientValue(text, fromRadix, value))
-        return false;
+        return RadixConversion::NotANumber;
     const FirMarkUp& m = TheFirMarkUp;
-    if (value >= m.MinValue && value <= m.MaxValue) {
-        if (toRadix == 10) {
-            // A two's-complement pattern of the width becomes its negative value.
-            if (value & m.SignMask)
-                value |= m.SignMask;
-        } else {
-            // A negative value becomes its pattern of the width.
-            value &= m.WidthMask;
-        }
+    if (value < m.MinValue || value > m.MaxValue)
+        return RadixConversion::OutOfRange;
+    if (toRadix == 10) {
+        // A two's-complement pattern of the width becomes its negative value.
+        if (value & m.SignMask)
+            value |= m.SignMask;
+    } else {
+        // A negative value becomes its pattern of the width.
+        value &= m.WidthMask;
     }
     text = wxString::FromUTF8(FormatRadixInteger(value, toRadix, 1, 17));
-    return true;
+    return RadixConversion::Converted;
 }
 
 void FilterParamsPage::ConvertRadix()
 {
     if (TextRadix == RADIX || !Editor)
         return;
-    SetCoefficientRange(TextRadix);
+    Held.Follow(Editor->Text);
+    std::vector<HeldLines::Line> held;
     wxString converted;
     converted.reserve(Editor->Text.length() + 64);
     const int count = Editor->GetLineCount();
     for (int i = 0; i < count; ++i) {
         wxString line = Editor->GetLine(i);
-        if (!line.empty() && !line.StartsWith(SetLinePrefix))
-            ConvertCoefficientText(line, TextRadix, RADIX);
+        // A held line is written in its own radix; back in it, it is free.
+        const int from = Held.RadixOf(i, TextRadix);
+        if (!line.empty() && !line.StartsWith(SetLinePrefix) && from != RADIX) {
+            SetCoefficientRange(from);
+            if (ConvertCoefficientText(line, from, RADIX) == RadixConversion::OutOfRange)
+                held.push_back({i, from});
+        }
         // The text always ends with one line feed.
         if (i == count - 1 && line.empty())
             break;
@@ -310,7 +320,7 @@ void FilterParamsPage::ConvertRadix()
     }
     SetCoefficientRange(RADIX);
     TextRadix = RADIX;
-    SetText(converted);
+    SetText(converted, std::move(held));
     RunValidationPasses(*this);
 }
 
@@ -325,8 +335,9 @@ void FilterParamsPage::ComputeExpectedCounts()
         ExpectedTaps = (ExpectedTaps + 1) / 2;
 }
 
-void FilterParamsPage::SetText(const wxString& text)
+void FilterParamsPage::SetText(const wxString& text, std::vector<HeldLines::Line> held)
 {
+    Held.Set(std::move(held), text);
     if (!Editor)
         return;
     Editor->Text = text;
