@@ -423,6 +423,19 @@ wxString ProvidedCountsText(int sets, int count)
 
 }  // namespace
 
+FilterParamsPage::CountsVerdict FilterParamsPage::JudgeCounts(int sets, int count, bool allValid) const
+{
+    CountsVerdict verdict;
+    verdict.match = ExpectedSets == sets && ExpectedTaps == count;
+    verdict.message = allValid ? ProvidedCountsText(sets, count)
+                               : wxS("Click on the warning icon(s) on the right to see errors.");
+    verdict.summary = !verdict.match || allValid ? ExpectedCountsText(ExpectedSets, ExpectedTaps)
+                                                 : wxS("Errors in the coefficients");
+    if (!verdict.match)
+        verdict.summary = wxS("Requires ") + verdict.summary;
+    return verdict;
+}
+
 bool FilterParamsPage::Validate()
 {
     const FirMarkUp& m = TheFirMarkUp;
@@ -441,14 +454,10 @@ bool FilterParamsPage::Validate()
         ComputeExpectedCounts();
         if (Editor)
             Editor->TextChanged();
-        const wxString message = m.AllValid ? ProvidedCountsText(sets, count)
-                                            : wxS("Click on the warning icon(s) on the right to see errors.");
-        const bool match = ExpectedSets == sets && ExpectedTaps == count;
-        SetValidationMark(m.AllValid && match, ID_SUMMARY, message);
-        summary = !match || m.AllValid ? ExpectedCountsText(ExpectedSets, ExpectedTaps)
-                                       : wxS("Errors in the coefficients");
-        if (!match)
-            summary = wxS("Requires ") + summary;
+        // The counts read before this check: the passes in a row catch up.
+        const CountsVerdict verdict = JudgeCounts(sets, count, m.AllValid);
+        SetValidationMark(m.AllValid && verdict.match, ID_SUMMARY, verdict.message);
+        summary = verdict.summary;
     }
     if (SummaryText && SummaryText->GetLabel() != summary)
         SummaryText->SetLabel(summary);
@@ -471,13 +480,13 @@ wxString FilterParamsPage::CheckFindings()
         findings = (marked == 1 ? wxString(wxS("1 line marked, "))
                                 : wxString::Format("%i lines marked, the first ", marked)) +
                    wxString::Format("\"Line %i: %s\"", static_cast<int>(first), m.Messages[first]);
-    const int sets = m.NextSetNumber - 1;
-    if (ExpectedSets != sets || ExpectedTaps != m.FirstSetCount) {
+    const CountsVerdict verdict = JudgeCounts(m.NextSetNumber - 1, m.FirstSetCount, m.AllValid);
+    if (!verdict.match) {
         if (!findings.empty())
             findings += wxS("; ");
-        findings += wxS("\"Requires ") + ExpectedCountsText(ExpectedSets, ExpectedTaps) + wxS("\"");
+        findings += wxS("\"") + verdict.summary + wxS("\"");
         if (m.AllValid)
-            findings += wxS(", \"") + ProvidedCountsText(sets, m.FirstSetCount) + wxS("\"");
+            findings += wxS(", \"") + verdict.message + wxS("\"");
     }
     return findings;
 }

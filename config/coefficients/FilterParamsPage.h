@@ -83,6 +83,16 @@ public:
     HeldLines Held;
 
 private:
+    // What the checker's counts (sets provided, coefficients in the first
+    // set) say against the expected shape: whether they match, the mark's
+    // message and the summary.
+    struct CountsVerdict {
+        bool match = false;
+        wxString message;
+        wxString summary;
+    };
+    CountsVerdict JudgeCounts(int sets, int count, bool allValid) const;
+
     void OnLoad(wxCommandEvent& event);
     void ZeroCoefficients(wxCommandEvent& event);
     void OnEditorChanged(wxCommandEvent& event);
