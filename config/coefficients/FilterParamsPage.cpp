@@ -470,16 +470,22 @@ wxString FilterParamsPage::CheckFindings()
         return wxString();
     const FirMarkUp& m = TheFirMarkUp;
     wxString findings;
+    // The marks as the editor shows them; the first message as its tool tip
+    // does, except that the end's is named as such.
     int marked = 0;
-    size_t first = 0;
-    for (size_t line = 0; line < m.Messages.size(); ++line)
-        if (!m.Messages[line].empty() && marked++ == 0)
+    int first = 0;
+    const int lines = Editor ? Editor->GetLineCount() : 0;
+    for (int line = 0; line < lines; ++line)
+        if (!Editor->Model().GetLineMessage(line).empty() && marked++ == 0)
             first = line;
-    // The first message as the editor's line message shows it.
-    if (marked > 0)
+    if (marked > 0) {
+        const wxString where = TheFirMarkUp.GetLineMessage(first).empty()
+                                   ? wxString(wxS("At the end of the text"))
+                                   : wxString::Format("Line %i", first);
         findings = (marked == 1 ? wxString(wxS("1 line marked, "))
                                 : wxString::Format("%i lines marked, the first ", marked)) +
-                   wxString::Format("\"Line %i: %s\"", static_cast<int>(first), m.Messages[first]);
+                   wxS("\"") + where + wxS(": ") + Editor->Model().GetLineMessage(first) + wxS("\"");
+    }
     const CountsVerdict verdict = JudgeCounts(m.NextSetNumber - 1, m.FirstSetCount, m.AllValid);
     if (!verdict.match) {
         if (!findings.empty())

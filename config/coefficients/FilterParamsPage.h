@@ -59,8 +59,9 @@ public:
     bool LoadCoefficientFile(const std::string& path);
     // Checks pass and, unless the coefficients are reloadable, every line too.
     bool IsValid();
-    // What IsValid finds wrong, in one line: how many lines are marked and
-    // the first message as the editor shows it ("Line N: ..."), and the
+    // What IsValid finds wrong, in one line: how many lines the editor marks
+    // and the first message ("Line N: ...", or "At the end of the text: ..."
+    // for the end's, which the editor shows on the last line), and the
     // summary when the counts differ from the filter page's; empty when the
     // text passes.
     wxString CheckFindings();

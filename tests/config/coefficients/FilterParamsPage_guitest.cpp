@@ -413,6 +413,46 @@ TEST_F(CoefficientPageTest, KeptLineFollowsEditsAndGoesWithANewText)
     EXPECT_EQ(TheFirMarkUp.GetLineMessage(2), "");
 }
 
+// A last set shorter than the first: the checker's entry about the end of
+// the text shows on the last line that holds text, unless that line has a
+// message of its own; the findings name the end of the text.
+TEST_F(CoefficientPageTest, ShortLastSetIsMarkedOnTheLastLine)
+{
+    filter_->TAPS = 3;
+    filter_->COEF_SETS = 2;
+    const wxString sets = "coefficient_set_1\n1\n2\n3\ncoefficient_set_2\n1\n";
+    const wxString shortBy1 = "2 coefficients in this set, but first set had 3";
+    const wxString outOfRange = "coefficient must be less than 2048";
+    struct {
+        wxString text;
+        int last;        // the last line that holds text
+        wxString end;    // the checker's end entry
+        wxString shown;  // on that line
+        wxString findings;
+    } const cases[] = {
+        {sets + "2\n", 6, shortBy1, shortBy1, "1 line marked, \"At the end of the text: " + shortBy1 + "\""},
+        {sets + "2", 6, shortBy1, shortBy1, "1 line marked, \"At the end of the text: " + shortBy1 + "\""},
+        {sets + "2\n\n\n", 6, shortBy1, shortBy1, "1 line marked, \"At the end of the text: " + shortBy1 + "\""},
+        {sets + "5000\n", 6, "1 coefficients in this set, but first set had 3", outOfRange,
+         "1 line marked, \"Line 6: " + outOfRange + "\""},
+        {"coefficient_set_1\nx\n2\n3\n4\ncoefficient_set_2\n1\n2\n", 7, shortBy1, shortBy1,
+         "2 lines marked, the first \"Line 1: Expected a base 10 number or 'coefficient_set_'\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        SetText(c.text);
+        const EditModel& model = page_->Editor->Model();
+        // The checker's results stay: the end entry follows the text's pieces.
+        ASSERT_EQ(TheFirMarkUp.Messages.size(), static_cast<size_t>(model.GetLineCount()) + 1);
+        EXPECT_EQ(TheFirMarkUp.Messages.back(), c.end);
+        EXPECT_EQ(model.GetLineMessage(c.last), c.shown);
+        for (int line = c.last + 1; line < model.GetLineCount(); ++line)
+            EXPECT_EQ(model.GetLineMessage(line), "") << line;
+        EXPECT_EQ(Summary(), "Errors in the coefficients");
+        EXPECT_EQ(page_->CheckFindings(), c.findings);
+    }
+}
+
 // The five outcomes of the page's check: mark and summary.
 TEST_F(CoefficientPageTest, SummaryAndMarkFollowTheCheckerAndTheExpectedShape)
 {

@@ -49,7 +49,7 @@ const FaultyText kFaulty[] = {
     {"a trailing bad line", 1, "coefficient_set_1\n1\n2\n3\n4\n;x\n",
      "1 line marked, \"Line 5: Expected a base 10 number or 'coefficient_set_'\""},
     {"a short set", 2, "coefficient_set_1\n1\n2\n3\n4\ncoefficient_set_2\n1\n2\n3\n",
-     "1 line marked, \"Line 10: 3 coefficients in this set, but first set had 4\""},
+     "1 line marked, \"At the end of the text: 3 coefficients in this set, but first set had 4\""},
     {"a wrong set count", 2, "coefficient_set_1\n1\n2\n3\n4\n",
      "\"Requires 2 sets each with 4 coefficients\", \"You've provided 1 set with 4 coefficients\""},
     {"two marked lines", 1, "coefficient_set_1\n9000\n2\n-9000\n",
