@@ -255,9 +255,10 @@ TEST_F(CoefficientPageTest, RadixSwitchConvertsValuesInsideAndKeepsValuesOutside
         int bits;
         bool unsign;
     };
-    // An unsigned 18-bit pattern from bit 17 up reads as a negative value in
-    // radix 2 and 16, switch or not; 17 bits then has it as the pattern just
-    // outside. Neither is a switch's matter.
+    // Unsigned widths stop below 17: a radix 2 or 16 pattern with bit 17 set
+    // reads as a negative value, so an unsigned 18-bit value from 2^17 up has
+    // no pattern at all, and 2^17 (just outside 17 bits) reads as below the
+    // range. That reading is not the switch's.
     const Width widths[] = {{2, false}, {3, false}, {8, false}, {14, false}, {18, false},
                             {2, true},  {3, true},  {8, true},  {14, true}};
     const std::pair<int, int> pairs[] = {{10, 2}, {2, 10}, {10, 16}, {16, 10}, {2, 16}, {16, 2}};
