@@ -77,7 +77,14 @@ int EditModel::GetLineCount() const
 
 wxString EditModel::GetLineMessage(int line) const
 {
-    return MarkUpProvider ? MarkUpProvider->GetLineMessage(line) : wxString();
+    if (!MarkUpProvider)
+        return wxString();
+    const wxString own = MarkUpProvider->GetLineMessage(line);
+    // Empty lines at the end, such as the one after a final line feed, hold
+    // nothing a reader takes for the end of the text.
+    if (own.empty() && line == endMessageLine_)
+        return MarkUpProvider->GetLineMessage(GetLineCount());
+    return own;
 }
 
 std::vector<ColourRun> EditModel::LineColourRuns(int line)
@@ -110,6 +117,12 @@ void EditModel::SplitLines()
             LineStarts.push_back(index);
     LineStarts.push_back(index);
     splitText_ = Text;
+    endMessageLine_ = GetLineCount() - 1;
+    for (int line = endMessageLine_; line >= 0; --line)
+        if (LineStarts[line + 1] - LineStarts[line] > 1) {
+            endMessageLine_ = line;
+            break;
+        }
     LinesChanged(GetLineCount());
 }
 

@@ -48,6 +48,9 @@ public:
     void TextChanged();
     wxString GetLine(int line) const;
     int GetLineCount() const;
+    // The provider's message of a line. The provider's entry after the last
+    // line (about the text's end) shows on the last line with any character
+    // (else the last line), when that line has no message of its own.
     wxString GetLineMessage(int line) const;
     // What line `line` shows: its runs of colours (selection included).
     std::vector<ColourRun> LineColourRuns(int line);
@@ -129,6 +132,7 @@ private:
     int EndColumn(int line) const;
 
     wxString splitText_;  // the text LineStarts was made from
+    int endMessageLine_ = 0;  // where the text's end shows its message
     int cachedSelStart_ = -1;
     int cachedSelEnd_ = -1;
 };

@@ -192,21 +192,25 @@ void FilterParamsPage::SetCoefficientRange(int radix)
 {
     if (!TheFilterPage)
         return;
+    const CoefficientRange range = RangeFor(radix);
+    FirMarkUp& m = TheFirMarkUp;
+    m.MinValue = range.min;
+    m.MaxValue = range.max;
+    m.SignMask = range.signMask;
+    m.WidthMask = range.widthMask;
+}
+
+CoefficientRange FilterParamsPage::RangeFor(int radix) const
+{
+    const FirMarkUp& m = TheFirMarkUp;
+    if (!TheFilterPage)
+        return {m.MinValue, m.MaxValue, m.SignMask, m.WidthMask};
     int w = TheFilterPage->COEF_WIDTH;
     w = w < 2 ? 2 : (w > 18 ? 18 : w);
-    FirMarkUp& m = TheFirMarkUp;
-    if (TheFilterPage->COEF_UNSIGN) {
-        m.MinValue = 0;
-        m.MaxValue = (1 << w) - 1;
-        m.SignMask = 0;
-        m.WidthMask = (1 << w) - 1;
-    } else {
-        m.MinValue = -(1 << (w - 1));
-        // Radix 2 and 16 may give the two's-complement pattern of a negative value.
-        m.MaxValue = radix == 10 ? (1 << (w - 1)) - 1 : (1 << w) - 1;
-        m.SignMask = -(1 << (w - 1));
-        m.WidthMask = (1 << w) - 1;
-    }
+    if (TheFilterPage->COEF_UNSIGN)
+        return {0, (1 << w) - 1, 0, (1 << w) - 1};
+    // Radix 2 and 16 may give the two's-complement pattern of a negative value.
+    return {-(1 << (w - 1)), radix == 10 ? (1 << (w - 1)) - 1 : (1 << w) - 1, -(1 << (w - 1)), (1 << w) - 1};
 }
 
 void FilterParamsPage::CreateControls(ControlBuilder& builder)
@@ -271,38 +275,44 @@ void FilterParamsPage::BuildControl(ControlBuilder& builder, int id)
     ConvertRadix();
 }
 
-bool ConvertCoefficientText(wxString& text, int fromRadix, int toRadix)
+RadixConversion ConvertCoefficientText(wxString& text, int fromRadix, int toRadix)
 {
     std::int32_t value = 0;
     if (!ReadCoefficientValue(text, fromRadix, value))
-        return false;
+        return RadixConversion::NotANumber;
     const FirMarkUp& m = TheFirMarkUp;
-    if (value >= m.MinValue && value <= m.MaxValue) {
-        if (toRadix == 10) {
-            // A two's-complement pattern of the width becomes its negative value.
-            if (value & m.SignMask)
-                value |= m.SignMask;
-        } else {
-            // A negative value becomes its pattern of the width.
-            value &= m.WidthMask;
-        }
+    if (value < m.MinValue || value > m.MaxValue)
+        return RadixConversion::OutOfRange;
+    if (toRadix == 10) {
+        // A two's-complement pattern of the width becomes its negative value.
+        if (value & m.SignMask)
+            value |= m.SignMask;
+    } else {
+        // A negative value becomes its pattern of the width.
+        value &= m.WidthMask;
     }
     text = wxString::FromUTF8(FormatRadixInteger(value, toRadix, 1, 17));
-    return true;
+    return RadixConversion::Converted;
 }
 
 void FilterParamsPage::ConvertRadix()
 {
     if (TextRadix == RADIX || !Editor)
         return;
-    SetCoefficientRange(TextRadix);
+    Held.Follow(Editor->Text);
+    std::vector<HeldLines::Line> held;
     wxString converted;
     converted.reserve(Editor->Text.length() + 64);
     const int count = Editor->GetLineCount();
     for (int i = 0; i < count; ++i) {
         wxString line = Editor->GetLine(i);
-        if (!line.empty() && !line.StartsWith(SetLinePrefix))
-            ConvertCoefficientText(line, TextRadix, RADIX);
+        // A held line is written in its own radix; back in it, it is free.
+        const int from = Held.RadixOf(i, TextRadix);
+        if (!line.empty() && !line.StartsWith(SetLinePrefix) && from != RADIX) {
+            SetCoefficientRange(from);
+            if (ConvertCoefficientText(line, from, RADIX) == RadixConversion::OutOfRange)
+                held.push_back({i, from});
+        }
         // The text always ends with one line feed.
         if (i == count - 1 && line.empty())
             break;
@@ -311,7 +321,7 @@ void FilterParamsPage::ConvertRadix()
     }
     SetCoefficientRange(RADIX);
     TextRadix = RADIX;
-    SetText(converted);
+    SetText(converted, std::move(held));
     RunValidationPasses(*this);
 }
 
@@ -326,8 +336,9 @@ void FilterParamsPage::ComputeExpectedCounts()
         ExpectedTaps = (ExpectedTaps + 1) / 2;
 }
 
-void FilterParamsPage::SetText(const wxString& text)
+void FilterParamsPage::SetText(const wxString& text, std::vector<HeldLines::Line> held)
 {
+    Held.Set(std::move(held), text);
     if (!Editor)
         return;
     Editor->Text = text;
@@ -413,6 +424,19 @@ wxString ProvidedCountsText(int sets, int count)
 
 }  // namespace
 
+FilterParamsPage::CountsVerdict FilterParamsPage::JudgeCounts(int sets, int count, bool allValid) const
+{
+    CountsVerdict verdict;
+    verdict.match = ExpectedSets == sets && ExpectedTaps == count;
+    verdict.message = allValid ? ProvidedCountsText(sets, count)
+                               : wxS("Click on the warning icon(s) on the right to see errors.");
+    verdict.summary = !verdict.match || allValid ? ExpectedCountsText(ExpectedSets, ExpectedTaps)
+                                                 : wxS("Errors in the coefficients");
+    if (!verdict.match)
+        verdict.summary = wxS("Requires ") + verdict.summary;
+    return verdict;
+}
+
 bool FilterParamsPage::Validate()
 {
     const FirMarkUp& m = TheFirMarkUp;
@@ -431,14 +455,10 @@ bool FilterParamsPage::Validate()
         ComputeExpectedCounts();
         if (Editor)
             Editor->TextChanged();
-        const wxString message = m.AllValid ? ProvidedCountsText(sets, count)
-                                            : wxS("Click on the warning icon(s) on the right to see errors.");
-        const bool match = ExpectedSets == sets && ExpectedTaps == count;
-        SetValidationMark(m.AllValid && match, ID_SUMMARY, message);
-        summary = !match || m.AllValid ? ExpectedCountsText(ExpectedSets, ExpectedTaps)
-                                       : wxS("Errors in the coefficients");
-        if (!match)
-            summary = wxS("Requires ") + summary;
+        // The counts read before this check: the passes in a row catch up.
+        const CountsVerdict verdict = JudgeCounts(sets, count, m.AllValid);
+        SetValidationMark(m.AllValid && verdict.match, ID_SUMMARY, verdict.message);
+        summary = verdict.summary;
     }
     if (SummaryText && SummaryText->GetLabel() != summary)
         SummaryText->SetLabel(summary);
@@ -451,23 +471,29 @@ wxString FilterParamsPage::CheckFindings()
         return wxString();
     const FirMarkUp& m = TheFirMarkUp;
     wxString findings;
+    // The marks as the editor shows them; the first message as its tool tip
+    // does, except that the end's is named as such.
     int marked = 0;
-    size_t first = 0;
-    for (size_t line = 0; line < m.Messages.size(); ++line)
-        if (!m.Messages[line].empty() && marked++ == 0)
+    int first = 0;
+    const int lines = Editor ? Editor->GetLineCount() : 0;
+    for (int line = 0; line < lines; ++line)
+        if (!Editor->Model().GetLineMessage(line).empty() && marked++ == 0)
             first = line;
-    // The first message as the editor's line message shows it.
-    if (marked > 0)
+    if (marked > 0) {
+        const wxString where = TheFirMarkUp.GetLineMessage(first).empty()
+                                   ? wxString(wxS("At the end of the text"))
+                                   : wxString::Format("Line %i", first);
         findings = (marked == 1 ? wxString(wxS("1 line marked, "))
                                 : wxString::Format("%i lines marked, the first ", marked)) +
-                   wxString::Format("\"Line %i: %s\"", static_cast<int>(first), m.Messages[first]);
-    const int sets = m.NextSetNumber - 1;
-    if (ExpectedSets != sets || ExpectedTaps != m.FirstSetCount) {
+                   wxS("\"") + where + wxS(": ") + Editor->Model().GetLineMessage(first) + wxS("\"");
+    }
+    const CountsVerdict verdict = JudgeCounts(m.NextSetNumber - 1, m.FirstSetCount, m.AllValid);
+    if (!verdict.match) {
         if (!findings.empty())
             findings += wxS("; ");
-        findings += wxS("\"Requires ") + ExpectedCountsText(ExpectedSets, ExpectedTaps) + wxS("\"");
+        findings += wxS("\"") + verdict.summary + wxS("\"");
         if (m.AllValid)
-            findings += wxS(", \"") + ProvidedCountsText(sets, m.FirstSetCount) + wxS("\"");
+            findings += wxS(", \"") + verdict.message + wxS("\"");
     }
     return findings;
 }

@@ -2,12 +2,14 @@
 // coefficient text, its summary and the editor that holds the text the
 // generator reads; and the module hook that creates the page.
 #pragma once
+#include "config/coefficients/HeldLines.h"
 #include "framework/BasePage.h"
 
 #include <wx/arrstr.h>
 
 #include <string>
 
+struct CoefficientRange;
 class ExtEditCtrl;
 class MainWindow;
 class wxStaticText;
@@ -47,7 +49,9 @@ public:
     int RadixOfChoice() const;
     // The choice after RADIX; another value leaves it.
     void SyncRadixChoice();
-    // Rewrites the text from TextRadix into RADIX.
+    // Rewrites the text from TextRadix into RADIX. A line whose value lies
+    // outside the range of the radix it is written in keeps its text and is
+    // held in that radix, so that it keeps its mark.
     void ConvertRadix();
     void ComputeExpectedCounts();
     // Puts the whole file, read as text, into the editor. An unreadable file
@@ -55,14 +59,18 @@ public:
     bool LoadCoefficientFile(const std::string& path);
     // Checks pass and, unless the coefficients are reloadable, every line too.
     bool IsValid();
-    // What IsValid finds wrong, in one line: how many lines are marked and
-    // the first message as the editor shows it ("Line N: ..."), and the
+    // What IsValid finds wrong, in one line: how many lines the editor marks
+    // and the first message ("Line N: ...", or "At the end of the text: ..."
+    // for the end's, which the editor shows on the last line), and the
     // summary when the counts differ from the filter page's; empty when the
     // text passes.
     wxString CheckFindings();
     bool IsReloadable() const;
     // The checker's range for the filter page's width and signedness.
     void SetCoefficientRange(int radix);
+    // That range for a radix, without setting it; the checker's own range
+    // while there is no filter page.
+    CoefficientRange RangeFor(int radix) const;
 
     wxArrayString RadixNames;
     int RadixIndex = 0;
@@ -72,13 +80,26 @@ public:
     wxStaticText* SummaryText = nullptr;
     int ExpectedSets = 0;
     int ExpectedTaps = 0;
+    // The lines a radix switch kept in another radix than RADIX.
+    HeldLines Held;
 
 private:
+    // What the checker's counts (sets provided, coefficients in the first
+    // set) say against the expected shape: whether they match, the mark's
+    // message and the summary.
+    struct CountsVerdict {
+        bool match = false;
+        wxString message;
+        wxString summary;
+    };
+    CountsVerdict JudgeCounts(int sets, int count, bool allValid) const;
+
     void OnLoad(wxCommandEvent& event);
     void ZeroCoefficients(wxCommandEvent& event);
     void OnEditorChanged(wxCommandEvent& event);
-    // Replaces the editor's text and checks it.
-    void SetText(const wxString& text);
+    // Replaces the editor's text, with the lines of it held in another
+    // radix, and checks it.
+    void SetText(const wxString& text, std::vector<HeldLines::Line> held = {});
 
     wxDECLARE_DYNAMIC_CLASS(FilterParamsPage);
     wxDECLARE_EVENT_TABLE();
@@ -96,9 +117,14 @@ extern int CoefficientPageFirstAutoId;
 // The page's initial text: "coefficient_set_1" and nine "0", each line ended.
 const wxString& DefaultCoefficientPageText();
 
-// One coefficient line from one radix into another (the range of the source
-// radix decides the pattern); false, text unchanged, when it is no number.
-bool ConvertCoefficientText(wxString& text, int fromRadix, int toRadix);
+enum class RadixConversion {
+    Converted,   // the text is the value in the new radix
+    NotANumber,  // the text stays
+    OutOfRange,  // the text stays: written in the new radix it could mean another value
+};
+// One coefficient line from one radix into another, at the checker's range
+// of the source radix (which also decides the pattern).
+RadixConversion ConvertCoefficientText(wxString& text, int fromRadix, int toRadix);
 
 // The page's checks once, when the page exists (the filter page's last check).
 void ValidateCoefficientPage();

@@ -14,6 +14,21 @@ namespace {
 const wxString SetKey = wxS("coefficient_set_");
 const int SetKeyLength = 16;
 
+// A line a radix switch kept in its own radix reads in range there only when
+// the width or signedness changed since: the generator reads it in the
+// page's radix, so it stays marked.
+const char* KeptInRadix(int radix)
+{
+    switch (radix) {
+    case 2:
+        return "Kept as a binary number when the radix changed";
+    case 16:
+        return "Kept as a base 16 number when the radix changed";
+    default:
+        return "Kept as a base 10 number when the radix changed";
+    }
+}
+
 // Mark-up colours of the editor's palette.
 const wxString Accepted = wxString(MarkUpCodeChar) + wxS("2");
 const wxString Faulty = wxString(MarkUpCodeChar) + wxS("3");
@@ -120,8 +135,11 @@ wxString FirMarkUp::MarkUpText(int pass, const wxString& text)
         return wxString();
     CoefficientPage->SetCoefficientRange(CoefficientPage->RADIX);
     const int radix = CoefficientPage->RADIX;
+    // Every text the editor checks passes here: the held lines follow it.
+    CoefficientPage->Held.Follow(text);
+    const HeldLines& held = CoefficientPage->Held;
     if (lastValid_ && radix == lastRadix_ && MinValue == lastMin_ && MaxValue == lastMax_ &&
-        text == lastText_)
+        held.Version() == lastHeld_ && text == lastText_)
         return lastResult_;
 
     Reset();
@@ -142,6 +160,7 @@ wxString FirMarkUp::MarkUpText(int pass, const wxString& text)
         Line.assign(text, start, end - start);
         Message.clear();
         ErrorColumn = 0;
+        lineRadix_ = held.RadixOf(static_cast<int>(Messages.size()), radix);
         CheckLine();
         if (Message.empty()) {
             result += Accepted;
@@ -174,6 +193,7 @@ wxString FirMarkUp::MarkUpText(int pass, const wxString& text)
     lastRadix_ = radix;
     lastMin_ = MinValue;
     lastMax_ = MaxValue;
+    lastHeld_ = held.Version();
     return result;
 }
 
@@ -219,15 +239,23 @@ void FirMarkUp::CheckCoefficientLine()
 {
     std::int32_t value = 0;
     if (!ParseLineValue(value)) {
-        Message = NumberExpected(CoefficientPage ? CoefficientPage->RADIX : 10);
+        Message = NumberExpected(lineRadix_);
         return;
     }
-    if (value < MinValue) {
-        Message = wxString::Format("coefficient must be greater than or equal to %i", MinValue);
+    // A line kept in another radix is judged by that radix's range.
+    const bool kept = CoefficientPage && lineRadix_ != CoefficientPage->RADIX;
+    const CoefficientRange range =
+        kept ? CoefficientPage->RangeFor(lineRadix_) : CoefficientRange{MinValue, MaxValue, SignMask, WidthMask};
+    if (value < range.min) {
+        Message = wxString::Format("coefficient must be greater than or equal to %i", range.min);
         return;
     }
-    if (value > MaxValue) {
-        Message = wxString::Format("coefficient must be less than %i", MaxValue + 1);
+    if (value > range.max) {
+        Message = wxString::Format("coefficient must be less than %i", range.max + 1);
+        return;
+    }
+    if (kept) {
+        Message = KeptInRadix(lineRadix_);
         return;
     }
     ++CurrentSetCount;
@@ -238,8 +266,7 @@ void FirMarkUp::CheckCoefficientLine()
 
 bool FirMarkUp::ParseLineValue(std::int32_t& value) const
 {
-    const int radix = CoefficientPage ? CoefficientPage->RADIX : 10;
-    return ReadCoefficientValue(Line, ErrorColumn, radix, value);
+    return ReadCoefficientValue(Line, ErrorColumn, lineRadix_, value);
 }
 
 void FirMarkUp::CheckEnd()

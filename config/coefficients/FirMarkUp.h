@@ -12,6 +12,15 @@
 class FilterParamsPage;
 class TapvanePage;
 
+// The values a coefficient may take in one radix, and the masks that turn a
+// value into its bit pattern of the coefficient width and back.
+struct CoefficientRange {
+    int min;
+    int max;
+    int signMask;
+    int widthMask;
+};
+
 class FirMarkUp : public MarkUp {
 public:
     // The message of a line of the last run (the entry after the last line is
@@ -26,7 +35,8 @@ public:
     void Reset();
     // Checks Line, leaving Message and ErrorColumn.
     void CheckLine();
-    // Reads Line from ErrorColumn as one coefficient in the page's radix.
+    // Reads Line from ErrorColumn as one coefficient in the radix it is
+    // written in: the page's, or the one a radix switch kept it in.
     bool ParseLineValue(std::int32_t& value) const;
     // The end-of-text check: the last set as long as the first.
     void CheckEnd();
@@ -53,6 +63,8 @@ private:
 
     // Whether the run has met a set line yet.
     bool setLineSeen_ = false;
+    // The radix the current line is written in.
+    int lineRadix_ = 10;
     // The last run's text, radix, range and answer: the page asks again for
     // the same text several times per keystroke.
     bool lastValid_ = false;
@@ -61,6 +73,7 @@ private:
     int lastRadix_ = 0;
     int lastMin_ = 0;
     int lastMax_ = 0;
+    unsigned lastHeld_ = 0;
 };
 
 extern FirMarkUp TheFirMarkUp;

@@ -512,4 +512,55 @@ TEST(EditModel, EditsRefreshTheMarkUp)
     EXPECT_EQ(editor.GetLineMessage(1), U("bad line"));
 }
 
+// A provider with one message per piece of the text between line feeds and
+// one more entry after them, about the text's end.
+class EndMessageMarkUp : public MarkUp {
+public:
+    explicit EndMessageMarkUp(std::vector<const char*> messages) : messages_(std::move(messages)) {}
+    wxString GetLineMessage(int line) override
+    {
+        return line >= 0 && line < static_cast<int>(messages_.size()) ? U(messages_[line]) : wxString();
+    }
+
+private:
+    std::vector<const char*> messages_;
+};
+
+struct EndMessageCase {
+    const char* name;
+    const char* text;
+    std::vector<const char*> provided;  // per piece, then the end's
+    std::vector<const char*> shown;     // per line of the editor
+};
+
+void PrintTo(const EndMessageCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class EndMessageTest : public testing::TestWithParam<EndMessageCase> {};
+
+TEST_P(EndMessageTest, ShowsOnTheLastLineThatHoldsText)
+{
+    const EndMessageCase& c = GetParam();
+    EndMessageMarkUp provider(c.provided);
+    EditModel model;
+    model.MarkUpProvider = &provider;
+    model.Text = U(c.text);
+    model.TextChanged();
+    ASSERT_EQ(model.GetLineCount(), static_cast<int>(c.shown.size()));
+    for (int line = 0; line < model.GetLineCount(); ++line)
+        EXPECT_EQ(model.GetLineMessage(line), U(c.shown[line])) << "line " << line;
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, EndMessageTest, testing::Values(
+    EndMessageCase{"FinalLineFeed", "a\nb\nc\n", {"", "", "", "", "end"}, {"", "", "end", ""}},
+    EndMessageCase{"NoFinalLineFeed", "a\nb\nc", {"", "", "", "end"}, {"", "", "end"}},
+    EndMessageCase{"EmptyLinesAtTheEnd", "a\nb\n\n\n", {"", "", "", "", "", "end"}, {"", "end", "", "", ""}},
+    EndMessageCase{"LastLineHasItsOwn", "a\nb\n", {"", "own", "", "end"}, {"", "own", ""}},
+    EndMessageCase{"OthersKeepTheirs", "a\nb\nc\n", {"first", "", "", "", "end"}, {"first", "", "end", ""}},
+    EndMessageCase{"NoEndMessage", "a\nb\n", {"", "", "", ""}, {"", "", ""}},
+    EndMessageCase{"NoTextAtAll", "\n\n", {"", "", "", "end"}, {"", "", "end"}}
+), [](const testing::TestParamInfo<EndMessageCase>& info) { return std::string(info.param.name); });
+
 }  // namespace

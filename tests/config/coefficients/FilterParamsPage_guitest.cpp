@@ -224,13 +224,234 @@ TEST_F(CoefficientPageTest, RadixChangeConvertsCoefficientLinesOnly)
     SetText("coefficient_set_1\n-1\n\n127\n300");
     ChooseRadix(2);
     EXPECT_EQ(page_->RADIX, 16);
-    EXPECT_EQ(Text(), "coefficient_set_1\nFF\n\n7F\n12C\n");
-    EXPECT_EQ(TheFirMarkUp.GetLineMessage(4), "coefficient must be less than 256");
+    // 300 lies outside the decimal range: it stays, read as decimal.
+    EXPECT_EQ(Text(), "coefficient_set_1\nFF\n\n7F\n300\n");
+    EXPECT_EQ(TheFirMarkUp.GetLineMessage(4), "coefficient must be less than 128");
     ChooseRadix(0);
     EXPECT_EQ(page_->RADIX, 10);
     EXPECT_EQ(Text(), "coefficient_set_1\n-1\n\n127\n300\n");
     ChooseRadix(1);
-    EXPECT_EQ(Text(), "coefficient_set_1\n11111111\n\n1111111\n100101100\n");
+    EXPECT_EQ(Text(), "coefficient_set_1\n11111111\n\n1111111\n300\n");
+}
+
+// A value inside the range of its radix converts and comes back as it was
+// written; one outside keeps its text and its own range message through the
+// switch and back. Every width's edges, signed and unsigned, every pair of
+// radixes in both directions.
+TEST_F(CoefficientPageTest, RadixSwitchConvertsValuesInsideAndKeepsValuesOutside)
+{
+    const int radixIndex[17] = {0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2};
+    const auto written = [](long long value, int radix) {
+        if (radix == 10)
+            return std::to_string(value);
+        std::string digits;
+        do {
+            digits.insert(digits.begin(), "0123456789ABCDEF"[value % radix]);
+            value /= radix;
+        } while (value > 0);
+        return digits;
+    };
+    struct Width {
+        int bits;
+        bool unsign;
+    };
+    // Unsigned widths stop below 17: a radix 2 or 16 pattern with bit 17 set
+    // reads as a negative value, so an unsigned 18-bit value from 2^17 up has
+    // no pattern at all, and 2^17 (just outside 17 bits) reads as below the
+    // range. That reading is not the switch's.
+    const Width widths[] = {{2, false}, {3, false}, {8, false}, {14, false}, {18, false},
+                            {2, true},  {3, true},  {8, true},  {14, true}};
+    const std::pair<int, int> pairs[] = {{10, 2}, {2, 10}, {10, 16}, {16, 10}, {2, 16}, {16, 2}};
+    for (const Width& width : widths) {
+        filter_->COEF_WIDTH = width.bits;
+        filter_->COEF_UNSIGN = width.unsign;
+        const long long patterns = 1LL << width.bits;
+        for (const auto& [from, to] : pairs) {
+            // Values of the source radix: just inside and just outside its range.
+            std::vector<std::pair<long long, bool>> values;
+            if (from == 10 && !width.unsign)
+                values = {{-patterns / 2, true}, {patterns / 2 - 1, true}, {-patterns / 2 - 1, false}, {patterns / 2, false}};
+            else if (from == 10)
+                values = {{0, true}, {patterns - 1, true}, {-1, false}, {patterns, false}};
+            else
+                values = {{0, true}, {patterns - 1, true}, {patterns, false}};
+            for (const auto& [value, inside] : values) {
+                const std::string text = written(value, from);
+                SCOPED_TRACE(std::to_string(width.bits) + (width.unsign ? " unsigned, " : " signed, ") + text +
+                             " from " + std::to_string(from) + " to " + std::to_string(to));
+                ChooseRadix(radixIndex[from]);
+                SetText("coefficient_set_1\n" + text + "\n");
+                const wxString own = TheFirMarkUp.GetLineMessage(1);
+                ASSERT_EQ(own.empty(), inside);
+
+                ChooseRadix(radixIndex[to]);
+                const std::string switched = page_->Editor->GetLine(1).utf8_string();
+                EXPECT_EQ(TheFirMarkUp.GetLineMessage(1), own);
+                if (inside) {
+                    // The same coefficient: the same bits of the width.
+                    EXPECT_EQ(std::stoll(switched, nullptr, to) & (patterns - 1), value & (patterns - 1)) << switched;
+                } else {
+                    EXPECT_EQ(switched, text);
+                }
+
+                ChooseRadix(radixIndex[from]);
+                EXPECT_EQ(page_->Editor->GetLine(1), text);
+                EXPECT_EQ(TheFirMarkUp.GetLineMessage(1), own);
+                EXPECT_EQ(TheFirMarkUp.AllValid, inside);
+            }
+        }
+    }
+}
+
+// The measured case, and texts kept that read as valid values in the new
+// radix: each keeps its own message through further switches until the
+// radix comes back to its own; the generator reads the text as it stands and
+// the page's findings count the line.
+TEST_F(CoefficientPageTest, KeptValuesStayMarkedThroughFurtherSwitches)
+{
+    struct {
+        int width;
+        int radix;  // choice index the text is written in
+        const char* text;
+        std::vector<int> switches;  // choice indexes, the last one the text's own
+        const char* message;
+    } const cases[] = {
+        {14, 0, "8192", {1, 2, 0}, "coefficient must be less than 8192"},
+        {8, 2, "100", {0, 1, 2}, "coefficient must be less than 256"},
+        {3, 0, "4", {2, 0}, "coefficient must be less than 4"},
+        {4, 0, "1000", {1, 0}, "coefficient must be less than 8"},
+        {4, 0, "-9", {2, 1, 0}, "coefficient must be greater than or equal to -8"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        filter_->COEF_WIDTH = c.width;
+        filter_->TAPS = 1;
+        ChooseRadix(c.radix);
+        SetText(wxString("coefficient_set_1\n") + c.text + "\n");
+        for (const int radix : c.switches) {
+            ChooseRadix(radix);
+            EXPECT_EQ(Text(), wxString("coefficient_set_1\n") + c.text + "\n") << radix;
+            EXPECT_EQ(TheFirMarkUp.GetLineMessage(1), c.message) << radix;
+            // Marked, the kept value is not counted.
+            EXPECT_EQ(page_->CheckFindings(), wxString("1 line marked, \"Line 1: ") + c.message +
+                                                  "\"; \"Requires 1 set with 1 coefficients\"")
+                << radix;
+            std::vector<std::string> lines;
+            ResetCoefficientReader();
+            std::string_view line;
+            while (NextCoefficientLine(line))
+                lines.emplace_back(line);
+            EXPECT_EQ(lines, (std::vector<std::string>{"coefficient_set_1", c.text})) << radix;
+        }
+        EXPECT_TRUE(page_->Held.Empty());
+    }
+}
+
+// A kept line is read in its own radix only while it is the line the switch
+// kept: editing it, or replacing the whole text, lets the page's radix read it.
+// Lines inserted or removed elsewhere move it along.
+TEST_F(CoefficientPageTest, KeptLineFollowsEditsAndGoesWithANewText)
+{
+    filter_->COEF_WIDTH = 8;
+    const wxString kept = "coefficient_set_1\n1\n100\n";
+    const auto keepHexHundred = [&] {
+        ChooseRadix(2);
+        SetText(kept);
+        ChooseRadix(0);
+        ASSERT_EQ(Text(), "coefficient_set_1\n1\n100\n");
+        ASSERT_EQ(TheFirMarkUp.GetLineMessage(2), "coefficient must be less than 256");
+    };
+    EditModel& model = page_->Editor->Model();
+    const auto type = [&](int position, const wxString& typed) {
+        model.SetCaretPos(position);
+        for (const wxUniChar c : typed) {
+            wxKeyEvent key(wxEVT_CHAR);
+            key.m_keyCode = c == '\n' ? WXK_RETURN : static_cast<int>(c.GetValue());
+            key.m_uniChar = c;
+            key.SetEventObject(page_->Editor);
+            page_->Editor->ProcessWindowEvent(key);
+        }
+    };
+
+    // A line typed above it: it moves down and stays kept.
+    keepHexHundred();
+    type(model.LineStartPos(1), "5\n");
+    EXPECT_EQ(Text(), "coefficient_set_1\n5\n1\n100\n");
+    EXPECT_EQ(TheFirMarkUp.GetLineMessage(3), "coefficient must be less than 256");
+    // Typed into: the user's text, in the page's radix.
+    type(model.LineEndPos(3), "0");
+    EXPECT_EQ(page_->Editor->GetLine(3), "1000");
+    EXPECT_EQ(TheFirMarkUp.GetLineMessage(3), "coefficient must be less than 128");
+    type(model.LineEndPos(3), "\b");
+    EXPECT_EQ(page_->Editor->GetLine(3), "100");
+    EXPECT_EQ(TheFirMarkUp.GetLineMessage(3), "");
+
+    // The whole text replaced, even by the same text.
+    keepHexHundred();
+    ShuttleStrings store;
+    store.SetValue("RADIX", "10");
+    store.SetValue("COEFFS", kept);
+    store.Loading = true;
+    page_->TransferParams(store);
+    EXPECT_EQ(TheFirMarkUp.GetLineMessage(2), "");
+
+    keepHexHundred();
+    EXPECT_TRUE(page_->LoadCoefficientFile(WriteFile("kept.txt", kept.utf8_string())));
+    EXPECT_EQ(TheFirMarkUp.GetLineMessage(2), "");
+
+    keepHexHundred();
+    Click(ID_ZERO);
+    EXPECT_TRUE(page_->Held.Empty());
+
+    // The width widened until the kept value fits its own radix: the
+    // generator would still read it in the page's, so it stays marked.
+    keepHexHundred();
+    filter_->COEF_WIDTH = 10;
+    RunValidationPasses(*page_);
+    EXPECT_EQ(TheFirMarkUp.GetLineMessage(2), "Kept as a base 16 number when the radix changed");
+    ChooseRadix(2);
+    EXPECT_EQ(Text(), "coefficient_set_1\n1\n100\n");
+    EXPECT_EQ(TheFirMarkUp.GetLineMessage(2), "");
+}
+
+// A last set shorter than the first: the checker's entry about the end of
+// the text shows on the last line that holds text, unless that line has a
+// message of its own; the findings name the end of the text.
+TEST_F(CoefficientPageTest, ShortLastSetIsMarkedOnTheLastLine)
+{
+    filter_->TAPS = 3;
+    filter_->COEF_SETS = 2;
+    const wxString sets = "coefficient_set_1\n1\n2\n3\ncoefficient_set_2\n1\n";
+    const wxString shortBy1 = "2 coefficients in this set, but first set had 3";
+    const wxString outOfRange = "coefficient must be less than 2048";
+    struct {
+        wxString text;
+        int last;        // the last line that holds text
+        wxString end;    // the checker's end entry
+        wxString shown;  // on that line
+        wxString findings;
+    } const cases[] = {
+        {sets + "2\n", 6, shortBy1, shortBy1, "1 line marked, \"At the end of the text: " + shortBy1 + "\""},
+        {sets + "2", 6, shortBy1, shortBy1, "1 line marked, \"At the end of the text: " + shortBy1 + "\""},
+        {sets + "2\n\n\n", 6, shortBy1, shortBy1, "1 line marked, \"At the end of the text: " + shortBy1 + "\""},
+        {sets + "5000\n", 6, "1 coefficients in this set, but first set had 3", outOfRange,
+         "1 line marked, \"Line 6: " + outOfRange + "\""},
+        {"coefficient_set_1\nx\n2\n3\n4\ncoefficient_set_2\n1\n2\n", 7, shortBy1, shortBy1,
+         "2 lines marked, the first \"Line 1: Expected a base 10 number or 'coefficient_set_'\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        SetText(c.text);
+        const EditModel& model = page_->Editor->Model();
+        // The checker's results stay: the end entry follows the text's pieces.
+        ASSERT_EQ(TheFirMarkUp.Messages.size(), static_cast<size_t>(model.GetLineCount()) + 1);
+        EXPECT_EQ(TheFirMarkUp.Messages.back(), c.end);
+        EXPECT_EQ(model.GetLineMessage(c.last), c.shown);
+        for (int line = c.last + 1; line < model.GetLineCount(); ++line)
+            EXPECT_EQ(model.GetLineMessage(line), "") << line;
+        EXPECT_EQ(Summary(), "Errors in the coefficients");
+        EXPECT_EQ(page_->CheckFindings(), c.findings);
+    }
 }
 
 // The five outcomes of the page's check: mark and summary.

@@ -323,27 +323,33 @@ struct ConversionCase {
     int to;
     const char* in;
     const char* out;
-    bool converted;
+    RadixConversion result;
 };
 
 class ConversionTest : public FirMarkUpTest, public testing::WithParamInterface<ConversionCase> {};
 
+const RadixConversion Converted = RadixConversion::Converted;
+const RadixConversion OutOfRange = RadixConversion::OutOfRange;
+const RadixConversion NotANumber = RadixConversion::NotANumber;
+
 const ConversionCase conversionCases[] = {
-    {false, 8, 10, 16, "-1", "FF", true},
-    {false, 8, 10, 16, "127", "7F", true},
-    {false, 8, 10, 2, "-1", "11111111", true},
-    {false, 8, 10, 16, "5;", "5", true},
-    {false, 8, 16, 10, "FF", "-1", true},
-    {false, 8, 2, 10, "11111111", "-1", true},
-    {false, 8, 16, 10, "7F", "127", true},
-    {true, 8, 16, 10, "FF", "255", true},
-    // Outside the range: written in the new radix as it is.
-    {false, 8, 10, 16, "300", "12C", true},
-    // Radix 10 without sign extension: 131072 is no pattern of a negative value.
-    {false, 18, 10, 16, "131072", "20000", true},
-    {false, 8, 16, 10, "-1A", "-1A", false},
-    {false, 8, 10, 16, "abc", "abc", false},
-    {false, 8, 10, 16, "", "", false},
+    {false, 8, 10, 16, "-1", "FF", Converted},
+    {false, 8, 10, 16, "127", "7F", Converted},
+    {false, 8, 10, 2, "-1", "11111111", Converted},
+    {false, 8, 10, 16, "5;", "5", Converted},
+    {false, 8, 16, 10, "FF", "-1", Converted},
+    {false, 8, 2, 10, "11111111", "-1", Converted},
+    {false, 8, 16, 10, "7F", "127", Converted},
+    {true, 8, 16, 10, "FF", "255", Converted},
+    {false, 18, 10, 16, "-131072", "20000", Converted},
+    // Outside the range the text stays: 12C in radix 16 would be 300 still,
+    // but 8192 in radix 2 at 14 bits would be -8192.
+    {false, 8, 10, 16, "300", "300", OutOfRange},
+    {false, 14, 10, 2, "8192", "8192", OutOfRange},
+    {false, 18, 10, 16, "131072", "131072", OutOfRange},
+    {false, 8, 16, 10, "-1A", "-1A", NotANumber},
+    {false, 8, 10, 16, "abc", "abc", NotANumber},
+    {false, 8, 10, 16, "", "", NotANumber},
 };
 
 TEST_P(ConversionTest, ConvertsOneLine)
@@ -352,7 +358,7 @@ TEST_P(ConversionTest, ConvertsOneLine)
     SetRange(c.unsign, c.width, c.from);
     page_->SetCoefficientRange(c.from);
     wxString text = c.in;
-    EXPECT_EQ(ConvertCoefficientText(text, c.from, c.to), c.converted);
+    EXPECT_EQ(ConvertCoefficientText(text, c.from, c.to), c.result);
     EXPECT_EQ(text, c.out);
 }
 

@@ -13,6 +13,7 @@
 #include "hdlgen/OutputFileTable.h"
 #include "support/RunOutputs.h"
 #include "support/TempDirectory.h"
+#include "support/UserInput.h"
 #include "widgets/ExtEditCtrl.h"
 
 #include <gmock/gmock.h>
@@ -49,7 +50,7 @@ const FaultyText kFaulty[] = {
     {"a trailing bad line", 1, "coefficient_set_1\n1\n2\n3\n4\n;x\n",
      "1 line marked, \"Line 5: Expected a base 10 number or 'coefficient_set_'\""},
     {"a short set", 2, "coefficient_set_1\n1\n2\n3\n4\ncoefficient_set_2\n1\n2\n3\n",
-     "1 line marked, \"Line 10: 3 coefficients in this set, but first set had 4\""},
+     "1 line marked, \"At the end of the text: 3 coefficients in this set, but first set had 4\""},
     {"a wrong set count", 2, "coefficient_set_1\n1\n2\n3\n4\n",
      "\"Requires 2 sets each with 4 coefficients\", \"You've provided 1 set with 4 coefficients\""},
     {"two marked lines", 1, "coefficient_set_1\n9000\n2\n-9000\n",
@@ -162,6 +163,31 @@ TEST_F(FaultyCoefficientsTest, SaidOnEveryGenerationAndAskedBeforeTheTestMenusGe
         EXPECT_EQ(yes.erase("u_TAPVANE.cxf"), 1u);
         EXPECT_EQ(yes, Reference("vref" + n, c.text));
     }
+}
+
+// A value that a radix switch kept as written is generated as its text
+// stands, and the findings count its line as marked: 8192 at 14 signed bits
+// stays decimal text among binary lines.
+TEST_F(FaultyCoefficientsTest, KeptValueIsSaidAndGeneratedAsItStands)
+{
+    UseText(1, "coefficient_set_1\n1\n8192\n3\n4\n");
+    ASSERT_NE(PickChoice(TheCoefficientPage, CoefficientPageIds::ID_RADIX, 1), nullptr);
+    const std::string text = "coefficient_set_1\n1\n8192\n11\n100\n";
+    ASSERT_EQ(TheCoefficientPage->Editor->Text.utf8_string(), text);
+    const std::string findings = "1 line marked, \"Line 2: coefficient must be less than 8192\"; " + kRequires4;
+    std::string said;
+    auto written = Generate(GenerateVhdl, "kept", said);
+    EXPECT_THAT(LinesWith(said, "coefficient text"),
+                testing::ElementsAre("The coefficient text does not pass its check (" + findings +
+                                     "); generated as it stands"));
+    EXPECT_EQ(written.erase("u_TAPVANE.cxf"), 1u);
+    EXPECT_EQ(written, Reference("keptref", text));
+
+    // The generation leaves it kept: the Test menu asks the same.
+    asked.clear();
+    EXPECT_TRUE(Generate(GenerateVhdlByHand, "keptno", said).empty());
+    EXPECT_THAT(asked, testing::ElementsAre("Generation|The coefficient text does not pass its check:\n" +
+                                            findings + "\n\nGenerate anyway?|" + std::to_string(kQuestionStyle)));
 }
 
 TEST_F(FaultyCoefficientsTest, CleanTextSaysAndAsksNothing)
