@@ -1,5 +1,7 @@
-// The environment probe, preloaded into a program alone, records every change
-// of the environment and marks those made beside another thread.
+// No change of the environment while another thread of the program runs: a
+// getenv in that thread, beside the change, is undefined behaviour (the text
+// library's font thread died of it). The environment probe, preloaded into
+// the program alone, records every change and marks those beside a thread.
 #include "support/ProgramRun.h"
 #include "support/TempDirectory.h"
 
@@ -7,6 +9,7 @@
 
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -76,5 +79,55 @@ TEST(EnvironmentProbe, SeesEveryChangeBesideAnotherThread)
     for (std::size_t i = 0; i < 4; ++i)
         EXPECT_TRUE(StartsWith(probed.changes[i + 1], beside[i])) << probed.changes[i + 1];
 }
+
+struct RunCase {
+    const char* name;
+    std::vector<std::string> args;
+    AtFirstWindow atFirstWindow;
+    int exitCode;
+    const char* written;  // a file the run writes below <out>, or empty
+};
+
+void PrintTo(const RunCase& c, std::ostream* os) { *os << c.name; }
+
+class EnvironmentChanges : public testing::TestWithParam<RunCase> {};
+
+TEST_P(EnvironmentChanges, NoneBesideAnotherThread)
+{
+    TempDirectory dir;
+    ProgramStart start;
+    start.args = GetParam().args;
+    for (std::string& arg : start.args)
+        if (arg == "<out>")
+            arg = dir.Path() + "/out/";
+    start.workingDirectory = dir.Path();
+    start.atFirstWindow = GetParam().atFirstWindow;
+    const ProbedRun probed = RunProbed(start, dir);
+    EXPECT_TRUE(probed.run.exited) << probed.said;
+    EXPECT_EQ(probed.run.exitCode, GetParam().exitCode) << probed.said;
+    if (*GetParam().written) {
+        EXPECT_TRUE(std::filesystem::exists(dir.Path() + "/out/" + GetParam().written)) << probed.said;
+    }
+    // The probe was in the program: the program's own change before the
+    // toolkit starts is there.
+    EXPECT_NE(std::find(probed.changes.begin(), probed.changes.end(), "alone setenv GTK_OVERLAY_SCROLLING"),
+              probed.changes.end())
+        << Joined(probed.changes);
+    for (const std::string& change : probed.changes)
+        EXPECT_FALSE(StartsWith(change, "BESIDE")) << change;
+}
+
+const std::string kProgram = TAPVANE_PROGRAM;
+const std::string kGenerator = std::filesystem::path(kProgram).replace_filename("TapvaneGenerator").string();
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, EnvironmentChanges,
+    testing::Values(
+        // A whole generation of the bundled example.
+        RunCase{"generator", {kGenerator, "-WorkDirectory", "<out>", "-UniqueName", "example_fir_", "-FamilyInteger",
+                              "19", "-HDL", "VHDL", "-Script", TAPVANE_SOURCE "/examples/folded_fir.txt"},
+                AtFirstWindow::Watch, 0, "example_fir_TAPVANE.cxf"},
+        // The window shown, then closed with its close box.
+        RunCase{"interactive", {kProgram}, AtFirstWindow::Close, 1, ""}));
 
 }  // namespace
