@@ -32,10 +32,12 @@ void AssertToStandardError(const wxString& file, int line, const wxString& func,
 
 // The toolkit's text library sets up its fonts in a thread of its own, started
 // when its font map is first asked for; left to itself that happens while the
-// first page is built, which then waits for it. Asked for here, before the
-// toolkit starts, the set-up runs beside the toolkit's own start. The function
-// is looked up among the libraries already loaded: nothing is linked for it,
-// and without it nothing changes but the wait.
+// first page is built, which then waits for it. Asked for before the frame is
+// built, the set-up runs beside the program's own start. Not before the
+// toolkit has started: the toolkit's start changes the environment, which no
+// other thread may read meanwhile. The function is looked up among the
+// libraries already loaded: nothing is linked for it, and without it nothing
+// changes but the wait.
 void StartFontSetUp()
 {
     using FontMapGetter = void* (*)();
@@ -52,7 +54,6 @@ TheApp::TheApp()
 {
     wxSetAssertHandler(AssertToStandardError);
     UseClassicScrollBars();
-    StartFontSetUp();
 }
 
 TheApp::~TheApp() = default;
@@ -67,6 +68,7 @@ bool TheApp::OnInit()
     // The toolkit has set the user's locale by now; numbers are always read
     // and written in the "C" form.
     std::setlocale(LC_NUMERIC, "C");
+    StartFontSetUp();
     Initialise();
     // ExitCode is not reset here: it is 0 from construction on, and a
     // "Cancel" or close box used during the start-up run (which may show

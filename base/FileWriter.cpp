@@ -77,8 +77,10 @@ std::string FileWriteOutcome::Reason() const
         return std::string();
     case FileWriteResult::NotAFile:
         return "Not a regular file";
+    case FileWriteResult::NotAFileName:
+        return throughLink ? "Not a file name: it is a link to a name that ends with \"/\""
+                           : "Not a file name: it ends with \"/\"";
     case FileWriteResult::CannotCreate:
-        return "Not a file name: it ends with \"/\"";
     case FileWriteResult::CannotWrite:
         break;
     }
@@ -96,7 +98,7 @@ FileWriteOutcome WriteWholeFile(const std::string& nativePath, std::string_view 
     // Nothing stands there: a name ending in "/" asks for a directory, which
     // no file write can create (the system would call it "Is a directory").
     if (nativePath.back() == '/')
-        return {FileWriteResult::CannotCreate, 0};
+        return {FileWriteResult::NotAFileName, 0};
     // Non-blocking, in case something else took the path's place meanwhile;
     // the descriptor is checked again below before anything is written.
     const int fd = open(nativePath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC | O_NOCTTY,
@@ -105,8 +107,13 @@ FileWriteOutcome WriteWholeFile(const std::string& nativePath, std::string_view 
         const int error = errno;
         if (error == ENXIO)  // a pipe without a reader, or a device, took the path's place
             return {FileWriteResult::NotAFile, 0};
-        if (error == EISDIR)
-            return {FileWriteResult::NotAFile, error};
+        if (error == EISDIR) {
+            // Still nothing there: the name is a link to a name ending in "/".
+            struct stat info {};
+            if (stat(nativePath.c_str(), &info) != 0 && errno == ENOENT)
+                return {FileWriteResult::NotAFileName, 0, true};
+            return {FileWriteResult::NotAFile, error};  // a directory took the path's place
+        }
         return {FileWriteResult::CannotCreate, error};
     }
     struct stat info {};

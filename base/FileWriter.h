@@ -8,9 +8,12 @@ enum class FileWriteResult {
     Written,       // the file holds exactly the text
     NotAFile,      // something other than a regular file (a named pipe, a
                    // directory, a device) stands at the path: left untouched
+    NotAFileName,  // nothing stands at the path, and the name asks for a
+                   // directory that no file write can create: it ends in
+                   // "/", or it is a link to a name that does; nothing changed
     CannotCreate,  // the file could not be opened or created (no such
                    // directory, a path below a regular file, no rights, a
-                   // name too long, a name ending in "/"); nothing changed
+                   // name too long); nothing changed
     CannotWrite,   // writing or closing failed (disk full, file-size limit):
                    // the partial file was removed, or emptied where it could
                    // not be removed (a file reached through a link)
@@ -20,11 +23,15 @@ enum class FileWriteResult {
 struct FileWriteOutcome {
     FileWriteResult result = FileWriteResult::Written;
     // errno of the call that failed; 0 when written, when something other
-    // than a regular file or directory was refused before any call, or when
-    // a name ending in "/" was refused.
+    // than a regular file or directory was refused before any call, and for
+    // NotAFileName.
     int error = 0;
+    // NotAFileName only: the name is a link to a name ending in "/" (the
+    // name itself does not end so).
+    bool throughLink = false;
 
-    // The system's text for error; for a refused non-file, what stands there.
+    // The system's text for error; for a refused non-file, what stands there;
+    // for a name no file can have, why.
     std::string Reason() const;
 };
 

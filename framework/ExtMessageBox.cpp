@@ -229,13 +229,19 @@ bool HaveGui()
     return wxTheApp != nullptr && wxTheApp->IsGUI();
 }
 
-// Shows a box through the test handler or the real dialog; in an unattended
-// run, or in a process without a GUI, nobody is there to answer: report and
-// take the default answer.
+// Someone can answer a box: the run is attended, and the box can be shown
+// (a test's handler, or a GUI to make the dialog in).
+bool SomeoneCanAnswer()
+{
+    return !IsUnattendedRun() && (Handler() || HaveGui());
+}
+
+// Shows a box through the test handler or the real dialog; when nobody can
+// answer it: report and take the default answer.
 int Present(const wxString& text, const wxString& caption, int style,
             const std::function<int()>& showDialog)
 {
-    if (IsUnattendedRun() || (!Handler() && !HaveGui())) {
+    if (!SomeoneCanAnswer()) {
         const wxString line = caption + ": " + text + "\n";
         std::fputs(line.utf8_str().data(), stderr);
         return DefaultMessageBoxResult(style);
@@ -264,7 +270,7 @@ int ShowValidationWarning()
 
 void ShowWarningWhenAttended(const wxString& text, const wxString& caption)
 {
-    if (!IsUnattendedRun() && (Handler() || HaveGui()))
+    if (SomeoneCanAnswer())
         ShowMessageBox(text, caption, MessageBoxOk | MessageBoxWarning);
 }
 

@@ -143,12 +143,6 @@ bool GenerateDespiteFindings()
 
 }  // namespace
 
-void GenerateOutputs()
-{
-    if (ModuleNameFits())
-        WriteOutputs();
-}
-
 bool GenerateAll()
 {
     BeginOutputReport();

@@ -2,17 +2,16 @@
 // the design suite to the registered component file, and the validator run.
 #pragma once
 
-// GenerateOutputs, then the component; true when every output was written.
-// Both do nothing at all but say so (standard error, and the warning box in
+// One whole generation: the parameters sent and read back into the record,
+// every output written, every memory requested from the suite's core
+// generator, then the component; true when every output was written.
+// It does nothing at all but say so (standard error, and the warning box in
 // an attended run) when option UniqueName holds anything but ASCII letters,
 // digits and "_". A coefficient text that does not pass the coefficient
 // page's check is generated as it stands and said on standard error; every
 // output or folder that could not be written is said there as it happens,
 // and listed in the warning box of an attended run at the end.
 bool GenerateAll();
-// Parameters sent and read back into the record, every output written, every
-// memory requested from the suite's core generator.
-void GenerateOutputs();
 // Option HDL set to "VHDL" or "VERILOG" (it stays so), then GenerateAll.
 void GenerateVhdl();
 void GenerateVerilog();

@@ -67,6 +67,7 @@ TEST_F(FileWriterTest, FailureCarriesTheSystemsReason)
     fs::create_symlink(In("loop_a"), In("loop_b"));
     fs::create_directory(In("dir"));
     ASSERT_EQ(mkfifo(In("pipe").c_str(), 0600), 0);
+    fs::create_symlink(In("linked_dir/"), In("link_to_dir_name"));
     const struct {
         std::string path;
         FileWriteResult result;
@@ -80,8 +81,11 @@ TEST_F(FileWriterTest, FailureCarriesTheSystemsReason)
         {In("missing/f.txt"), FileWriteResult::CannotCreate, ENOENT, "No such file or directory"},
         {"", FileWriteResult::CannotCreate, ENOENT, "No such file or directory"},
         {In("dir"), FileWriteResult::NotAFile, EISDIR, "Is a directory"},
-        // Nothing stands there: not a directory, a name no file can have.
-        {In("newdir/"), FileWriteResult::CannotCreate, 0, "Not a file name: it ends with \"/\""},
+        // Nothing stands there: not a directory, a name no file can have,
+        // also when a link leads to it.
+        {In("newdir/"), FileWriteResult::NotAFileName, 0, "Not a file name: it ends with \"/\""},
+        {In("link_to_dir_name"), FileWriteResult::NotAFileName, 0,
+         "Not a file name: it is a link to a name that ends with \"/\""},
         {In("pipe"), FileWriteResult::NotAFile, 0, "Not a regular file"},
     };
     for (const auto& c : cases) {
@@ -93,6 +97,8 @@ TEST_F(FileWriterTest, FailureCarriesTheSystemsReason)
     EXPECT_EQ(ReadWholeFile(In("plain")), "kept");
     EXPECT_TRUE(fs::is_symlink(In("loop_a")));
     EXPECT_FALSE(fs::exists(In("newdir")));
+    EXPECT_FALSE(fs::exists(In("linked_dir")));
+    EXPECT_TRUE(fs::is_symlink(In("link_to_dir_name")));
 }
 
 // An output that is not written is named once on standard error, with the

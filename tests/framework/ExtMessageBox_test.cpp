@@ -123,4 +123,28 @@ TEST_F(ShowMessageBoxTest, UnattendedRunsWriteToStandardErrorAndAnswerTheDefault
     EXPECT_FALSE(IsGeneratorMode() || IsValidatorMode());
 }
 
+// A warning reaches a box only where someone can answer it; a problem is said
+// on standard error in every run, and in the box too where someone can answer.
+TEST_F(ShowMessageBoxTest, WarningsReachABoxOnlyWhereSomeoneCanAnswer)
+{
+    auto warnAndSay = [] {
+        ShowWarningWhenAttended("Could not write \"f\"", "Generation");
+        SayProblem("Option UniqueName holds \"-\"", "Generation");
+    };
+    testing::internal::CaptureStderr();
+    warnAndSay();  // attended, with a handler
+    {
+        OptionOverride run("GeneratorPhase", "Generator");
+        warnAndSay();
+    }
+    const MessageBoxHandler handler = SetMessageBoxHandler(nullptr);
+    warnAndSay();  // no handler, and no GUI to make a box in
+    SetMessageBoxHandler(handler);
+    const std::string written = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(calls, (std::vector<wxString>{"Generation|Could not write \"f\"|0x104",
+                                            "Generation|Option UniqueName holds \"-\"|0x104"}));
+    const std::string said = "Option UniqueName holds \"-\"\n";
+    EXPECT_EQ(written, said + said + said);
+}
+
 }  // namespace
