@@ -2,6 +2,7 @@
 
 #include "framework/ControlBuilder.h"
 #include "framework/PageRegistry.h"
+#include "framework/PageWheel.h"
 #include "framework/ValidationMark.h"
 
 #include <wx/checkbox.h>
@@ -25,9 +26,13 @@ wxBEGIN_EVENT_TABLE(BasePage, wxScrolledWindow)
     EVT_RADIOBUTTON(wxID_ANY, BasePage::OnControlChanged)
     EVT_TEXT(wxID_ANY, BasePage::OnControlChanged)
     EVT_CHECKBOX(wxID_ANY, BasePage::OnControlChanged)
+    EVT_SIZE(BasePage::OnSize)
 wxEND_EVENT_TABLE()
 
-BasePage::BasePage() = default;
+BasePage::BasePage()
+{
+    HandWheelToPages();
+}
 
 BasePage::~BasePage()
 {
@@ -43,6 +48,15 @@ wxSize BasePage::DoGetBestSize() const
     if (wxSizer* sizer = GetSizer())
         return sizer->GetMinSize();
     return wxScrolledWindow::DoGetBestSize();
+}
+
+void BasePage::OnSize(wxSizeEvent& event)
+{
+    // The library lays a page out in its scrolled size first and only then
+    // takes that size from the page's layout: after a new layout the old
+    // one's size would squeeze the new controls below their minimum.
+    SetVirtualSize(GetBestVirtualSize());
+    event.Skip();
 }
 
 void BasePage::CreateControls(ControlBuilder&) {}

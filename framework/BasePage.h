@@ -60,6 +60,8 @@ protected:
     wxSize DoGetBestSize() const override;
 
 private:
+    void OnSize(wxSizeEvent& event);
+
     wxDECLARE_DYNAMIC_CLASS(BasePage);
     wxDECLARE_EVENT_TABLE();
 };

@@ -309,6 +309,11 @@ void ControlBuilder::EndPage()
     } else {
         Pop();
     }
+    // A page that scrolls takes the size of its layout from its best size
+    // whenever it is sized: laid out anew, it must not keep the old one's,
+    // which would squeeze the new controls below their minimum.
+    if (auto* page = dynamic_cast<wxScrolledWindow*>(parent_))
+        page->InvalidateBestSize();
     if (parent_ && parent_->GetParent())
         parent_ = parent_->GetParent();
 }

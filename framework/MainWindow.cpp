@@ -98,6 +98,12 @@ void MainWindow::KeepOnWorkArea()
     rect = KeptOnArea(rect, area);
     if (rect == now)
         return;
-    SetSize(rect);
+    // Where only the size changes the place is not asked for again: a
+    // window manager may report it with its frame or without, and would
+    // move the window by the difference.
+    if (rect.GetPosition() == now.GetPosition())
+        SetSize(rect.GetSize());
+    else
+        SetSize(rect);
     Layout();
 }
