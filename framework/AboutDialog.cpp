@@ -4,6 +4,7 @@
 #include "framework/MainWindow.h"
 #include "widgets/ExtHtmlWindow.h"
 #include "widgets/ProgramBitmaps.h"
+#include "widgets/WorkArea.h"
 
 #include <wx/bitmap.h>
 #include <wx/button.h>
@@ -123,4 +124,10 @@ void AboutModuleHook(MainWindow* frame, int phase)
         return;
     frame->AddCommand("Help", ShowHelp);
     frame->AddCommand("About", ShowAbout);
+}
+
+int AboutDialog::ShowModal()
+{
+    HoldOnWorkArea(this);
+    return wxDialog::ShowModal();
 }

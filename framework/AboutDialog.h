@@ -17,6 +17,9 @@ public:
     // The whole help page.
     static wxString HelpHtml();
 
+    // Shown wholly on the work area of its display, frame included.
+    int ShowModal() override;
+
 private:
     void BuildContents(ControlBuilder& builder, bool helpMode);
 

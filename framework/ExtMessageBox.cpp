@@ -10,6 +10,7 @@
 #include "base/OptionStore.h"
 #include "framework/ControlBuilder.h"
 #include "widgets/ProgramBitmaps.h"
+#include "widgets/WorkArea.h"
 
 namespace {
 
@@ -278,4 +279,10 @@ void SayProblem(const wxString& text, const wxString& caption)
 {
     std::fputs((text + "\n").utf8_str().data(), stderr);
     ShowWarningWhenAttended(text, caption);
+}
+
+int ExtMessageBox::ShowModal()
+{
+    HoldOnWorkArea(this);
+    return wxDialog::ShowModal();
 }

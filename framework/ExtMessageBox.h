@@ -59,6 +59,9 @@ public:
     // "OK" button answers the Cancel id.
     void LayoutValidationWarning();
 
+    // Shown wholly on the work area of its display, frame included.
+    int ShowModal() override;
+
 private:
     void Finish(int id);
     void OnOk(wxCommandEvent& event);

@@ -1,6 +1,7 @@
 #include "widgets/WorkArea.h"
 
 #include <wx/display.h>
+#include <wx/sizer.h>
 #include <wx/toplevel.h>
 
 #include <algorithm>
@@ -76,9 +77,22 @@ void HoldOnWorkArea(wxTopLevelWindow* window)
     const auto keep = [window] {
         if (window->IsMaximized() || window->IsFullScreen())
             return;
+        // A frame made known at the first show may have been taken from the
+        // contents (the toolkit keeps the whole size then): they get their
+        // size back first.
+        if (wxSizer* sizer = window->GetSizer()) {
+            const wxSize need = sizer->GetMinSize();
+            const wxSize have = window->GetClientSize();
+            if (have.x < need.x || have.y < need.y)
+                window->SetClientSize(wxSize(std::max(have.x, need.x), std::max(have.y, need.y)));
+        }
         const wxRect now = window->GetRect();
         const wxRect kept = KeptOnArea(now, WorkAreaOf(window));
-        if (kept != now)
+        if (kept == now)
+            return;
+        if (kept.GetPosition() == now.GetPosition())
+            window->SetSize(kept.GetSize());
+        else
             window->SetSize(kept);
     };
     keep();
