@@ -5,13 +5,20 @@
 // type. Every control of the layout lies inside the window, at its full
 // size, in the page's sizers, and the "OK"/"Cancel" row is whole. On a
 // screen too small for the tallest layouts the window stays on the screen
-// with its "OK"/"Cancel" row, and the page scrolls.
+// with its "OK"/"Cancel" row, and the page scrolls. The same holds on a
+// desktop, the window manager's frame and a panel included; there the wheel
+// turned over a page's choices scrolls the page and changes no value.
+#include "support/Desktop.h"
+#include "support/ModalDriver.h"
 #include "support/TgiLinkFixture.h"
 #include "support/UserInput.h"
 
 #include "app/TheFrame.h"
 #include "base/FilterCodes.h"
+#include "config/coefficients/FilterParamsPage.h"
 #include "config/filter/TapvanePage.h"
+#include "framework/AboutDialog.h"
+#include "framework/ExtMessageBox.h"
 #include "framework/MainWindow.h"
 #include "support/PythonPeer.h"
 #include "support/TempDirectory.h"
@@ -20,8 +27,11 @@
 #include <wx/app.h>
 #include <wx/choice.h>
 #include <wx/display.h>
+#include <wx/filedlg.h>
+#include <wx/timer.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
+#include <wx/uiaction.h>
 #include <wx/utils.h>
 
 #include <algorithm>
@@ -100,6 +110,7 @@ protected:
         frame = new TheFrame("Tapvane", wxPoint(50, 50), wxSize(640, 580));
         frame->ShowAndStart();
         Settle();
+        EXPECT_TRUE(WaitUntilSettled(frame));
         ASSERT_TRUE(frame->IsShown());
         ASSERT_NE(TheFilterPage, nullptr);
     }
@@ -176,12 +187,14 @@ protected:
     {
         ASSERT_NE(PickChoice(TheFilterPage, ID_CFG_ARCH, filterType), nullptr);
         Settle();
+        EXPECT_TRUE(WaitUntilSettled(frame));
     }
 
-    // Grown just enough for its contents; the width the window was given stays.
+    // Grown just enough for its contents; the width the window was given
+    // stays (its contents' width: a window manager's frame comes around it).
     void ExpectGrownToItsContents()
     {
-        EXPECT_EQ(frame->GetSize().x, 640);
+        EXPECT_EQ(frame->GetClientSize().x, 640);
         EXPECT_EQ(frame->GetClientSize().y, frame->GetSizer()->GetMinSize().y);
     }
 
@@ -262,26 +275,40 @@ protected:
     // The program started with nothing but a script beside it that selects
     // the filter type, or without one and the user picks the type: the page
     // is laid out for it before the window is first shown, or afterwards.
+    // StartLayout: the program's own start, nothing picked.
+    static constexpr int StartLayout = -1;
     void StartWith(const TempDirectory& dir, int filterType, bool beforeTheFirstShow)
     {
         ASSERT_FALSE(dir.Path().empty());
-        if (beforeTheFirstShow)
+        if (beforeTheFirstShow && filterType != StartLayout)
             std::ofstream(dir.Path() + "/init.txt") << "SET CFG_ARCH = " << filterType << "\nTO_GUI\n";
         ASSERT_NO_FATAL_FAILURE(Start({ProgramIn(dir)}));
-        if (!beforeTheFirstShow)
+        if (filterType == StartLayout)
+            filterType = TheFilterPage->CFG_ARCH;
+        else if (!beforeTheFirstShow)
             Pick(filterType);
         ASSERT_EQ(TheFilterPage->LayoutVariant, filterType);
     }
 
-    // The window lies on the work area of its display, at 50,50 where it fits
-    // there; "OK" and "Cancel" lie inside it, on the screen.
+    // The window with the frame the window manager draws around it lies on
+    // the work area that the X server gives, at 50,50 where it fits there;
+    // "OK" and "Cancel" lie inside it, on the screen. A window manager has
+    // the last word on the place of a window moved while it maps it (openbox
+    // puts it a frame's border further left, or places it itself): there
+    // the window stands no further right or down than asked.
     void ExpectOnTheScreen()
     {
-        const wxRect area = wxDisplay(frame).GetClientArea();
-        const wxRect window = frame->GetScreenRect();
+        const wxRect area = ServerWorkArea();
+        const wxRect window = FramedRect(frame);
+        const int y = std::min(50, area.GetBottom() + 1 - window.height);
         EXPECT_TRUE(area.Contains(window)) << Text(window) << " on " << Text(area);
-        EXPECT_EQ(window.x, 50);
-        EXPECT_EQ(window.y, std::min(50, area.GetBottom() + 1 - window.height));
+        if (WindowManagerRunning() && y != 50) {
+            EXPECT_LE(window.x, 50) << Text(window) << " on " << Text(area);
+            EXPECT_LE(window.y, y) << Text(window);
+        } else {
+            EXPECT_EQ(window.x, 50) << Text(window) << " on " << Text(area);
+            EXPECT_EQ(window.y, y) << Text(window);
+        }
         ASSERT_NO_FATAL_FAILURE(ExpectButtonsInside(ScreenClientArea(frame).Intersect(area)));
     }
 
@@ -332,10 +359,10 @@ TEST_F(MainWindowOnScreenTest, TallestLayoutsStayOnTheScreenAndScroll)
     const struct {
         int filterType;
         bool beforeTheFirstShow;
-    } cases[] = {{FilterFolded, false}, {FilterDecimated, false}, {FilterFolded, true},
-                 {FilterDecimated, true}};
+    } cases[] = {{StartLayout, true},     {FilterFolded, false}, {FilterDecimated, false},
+                 {FilterFolded, true},    {FilterDecimated, true}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "filter type " << c.filterType
+        SCOPED_TRACE(testing::Message() << "filter type " << c.filterType << " (-1: the start)"
                                         << (c.beforeTheFirstShow ? ", laid out before the first show"
                                                                  : ", picked by the user"));
         TempDirectory dir;
@@ -345,6 +372,141 @@ TEST_F(MainWindowOnScreenTest, TallestLayoutsStayOnTheScreenAndScroll)
         Close();
         ResetProcessState();
     }
+}
+
+// The wheel over a choice that does not have the focus scrolls the page, up
+// or down as far as the page goes, and no value changes; over a choice that
+// has the focus it is the toolkit's, which moves the selection.
+TEST_F(MainWindowOnScreenTest, WheelOverTheChoicesScrollsThePageAndChangesNothing)
+{
+    TempDirectory dir;
+    ASSERT_NO_FATAL_FAILURE(StartWith(dir, FilterFolded, false));
+    BasePage* page = TheFilterPage;
+    std::vector<wxChoice*> choices;
+    for (wxWindow* child : page->GetChildren())
+        if (auto* choice = dynamic_cast<wxChoice*>(child))
+            choices.push_back(choice);
+    ASSERT_GE(choices.size(), 2u);
+    const auto selections = [&choices] {
+        std::vector<int> picked;
+        for (wxChoice* choice : choices)
+            picked.push_back(choice->GetSelection());
+        return picked;
+    };
+    const std::vector<int> before = selections();
+    const auto variables = [] {
+        const TapvanePage& p = *TheFilterPage;
+        return std::vector<int>{p.CFG_ARCH, p.COEF_TYPE, p.testbench, p.LayoutVariant};
+    };
+    const std::vector<int> valuesBefore = variables();
+    // Nothing has the focus that the wheel could reach.
+    frame->FindWindow(wxID_CANCEL)->SetFocus();
+
+    wxUIActionSimulator mouse;
+    bool scrolled = false;
+    int vx = 0, vy = 0;
+    for (wxChoice* choice : choices) {
+        SCOPED_TRACE(Describe(choice));
+        // The choice where the page shows it, the pointer over its middle;
+        // the wheel turns towards the end the page can still scroll to.
+        page->Scroll(0, 0);
+        Settle();
+        const wxRect shown = ScreenClientArea(page).Intersect(ServerWorkArea());
+        if (!shown.Contains(choice->GetScreenRect())) {
+            page->Scroll(0, page->GetScrollRange(wxVERTICAL));
+            Settle();
+        }
+        ASSERT_TRUE(shown.Contains(choice->GetScreenRect()));
+        page->GetViewStart(&vx, &vy);
+        const int startY = vy;
+        const int notches = startY == 0 ? 2 : -2;
+        mouse.MouseMove(choice->GetScreenRect().GetPosition() + choice->GetSize() / 2);
+        RunFor(100);
+        TurnWheel(notches);
+        RunFor(100);
+        EXPECT_EQ(selections(), before);
+        EXPECT_EQ(variables(), valuesBefore);
+        page->GetViewStart(&vx, &vy);
+        scrolled = scrolled || vy != startY;
+    }
+    // The page scrolls where the screen is too small for the folded layout.
+    if (ScreenClientArea(page).height < page->GetVirtualSize().y) {
+        EXPECT_TRUE(scrolled);
+    }
+
+    // With the focus, the toolkit's own behaviour: the selection moves.
+    auto* testbench = dynamic_cast<wxChoice*>(page->FindWindow(ID_TESTBENCH));
+    ASSERT_NE(testbench, nullptr);
+    ASSERT_GT(testbench->GetCount(), 1u);
+    page->Scroll(0, page->GetScrollRange(wxVERTICAL));
+    Settle();
+    testbench->SetSelection(0);
+    testbench->SetFocus();
+    mouse.MouseMove(testbench->GetScreenRect().GetPosition() + testbench->GetSize() / 2);
+    RunFor(100);
+    TurnWheel(1);
+    RunFor(100);
+    EXPECT_EQ(testbench->GetSelection(), 1);
+    Close();
+}
+
+// The dialogs opened over the window lie wholly on the work area, their
+// frames included: the coefficient page's "Load Values From..." file dialog
+// (which the toolkit sizes for a large screen), the about box and a
+// message box with a long text.
+TEST_F(MainWindowOnScreenTest, DialogsStayOnTheWorkArea)
+{
+    TempDirectory dir;
+    ASSERT_NO_FATAL_FAILURE(StartWith(dir, StartLayout, true));
+    const auto onTheArea = [](wxTopLevelWindow& dialog) {
+        EXPECT_TRUE(WaitUntilSettled(&dialog));
+        const wxRect area = ServerWorkArea();
+        const wxRect rect = FramedRect(&dialog);
+        EXPECT_TRUE(area.Contains(rect)) << dialog.GetTitle() << ": " << Text(rect) << " on " << Text(area);
+    };
+    {
+        // The library does not list the toolkit's own file dialog among its
+        // windows: it is found through the toolkit, from inside its loop.
+        bool inspected = false;
+        wxTimer poll;
+        poll.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+            WXWidget dialog = ShownFileChooser();
+            if (!dialog)
+                return;
+            poll.Stop();
+            RunFor(500);
+            const wxRect area = ServerWorkArea();
+            const wxRect rect = FramedRect(dialog);
+            EXPECT_TRUE(area.Contains(rect)) << "Load Values From...: " << Text(rect) << " on " << Text(area);
+            EXPECT_GT(rect.height, 100);
+            inspected = true;
+            CancelFileChooser(dialog);
+        });
+        poll.Start(50);
+        wxCommandEvent load(wxEVT_BUTTON, 4201);
+        TheCoefficientPage->GetEventHandler()->ProcessEvent(load);
+        EXPECT_TRUE(inspected);
+    }
+    {
+        ModalDriver<AboutDialog> driver([&](AboutDialog& dialog) {
+            onTheArea(dialog);
+            dialog.EndModal(wxID_OK);
+        });
+        ShowHelp();
+        EXPECT_TRUE(driver.StepRan());
+    }
+    {
+        ModalDriver<ExtMessageBox> driver([&](ExtMessageBox& box) {
+            onTheArea(box);
+            box.EndModal(wxID_OK);
+        });
+        wxString text;
+        for (int i = 0; i < 60; ++i)
+            text += wxString::Format("Line %d of a long message\n", i);
+        ShowMessageBox(text, "Generation", MessageBoxOk | MessageBoxWarning);
+        EXPECT_TRUE(driver.StepRan());
+    }
+    Close();
 }
 
 }  // namespace
