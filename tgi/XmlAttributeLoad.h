@@ -4,9 +4,9 @@
 // every name it reads against those in scope, so this load bounds its work
 // per byte.
 #include <cstddef>
-#include <string>
+#include <string_view>
 
-// Whether the open elements of document ever hold more than limit attributes
-// together, in any encoding libxml2 could read the document in. A document
-// type ends the count: the reader reads nothing past one.
-bool AttributeLoadExceeds(const std::string& document, std::size_t limit);
+// Whether the open elements of a document ever hold more than limit
+// attributes together; text is the document in UTF-8, as the parser reads it.
+// A document type ends the count: the reader reads nothing past one.
+bool AttributeLoadExceeds(std::string_view text, std::size_t limit);

@@ -6,9 +6,11 @@
 #include <algorithm>
 #include <cstring>
 #include <mutex>
+#include <string_view>
 
 #include "tgi/XmlAttributeLoad.h"
 #include "tgi/XmlChars.h"
+#include "tgi/XmlUtf8Text.h"
 
 namespace {
 
@@ -46,7 +48,7 @@ bool WellFormed(xmlParserCtxtPtr context)
 #endif
 }
 
-// How many bytes of the document libxml2 took in, converted or as they stand.
+// How many bytes of its input libxml2 took in.
 long BytesTaken(xmlParserCtxtPtr context)
 {
     // libxml2 2.14 deprecates the count but has no other of the raw bytes.
@@ -102,9 +104,9 @@ bool CheckedValue(const xmlChar* text, std::string& value)
 void IgnoreGeneric(void*, const char*, ...) {}
 void IgnoreStructured(void*, ErrorArg) {}
 
-// libxml2 tells a few faults (an encoding that cannot be converted) to the
-// thread's own handlers rather than to the parser's, and those print them:
-// quiet while this thread parses, as they were afterwards.
+// libxml2 tells a few faults to the thread's own handlers rather than to the
+// parser's, and those print them: quiet while this thread parses, as they
+// were afterwards.
 class QuietErrors {
 public:
     QuietErrors()
@@ -133,9 +135,10 @@ private:
 
 }  // namespace
 
-// libxml2's push parser over the document, a chunk at a time: its events in
-// order, then End, or Error at the first fault. Events that came before a
-// fault stand, so a reply that breaks off keeps what it held up to the break.
+// libxml2's push parser over the document's text in UTF-8, a chunk at a
+// time: its events in order, then End, or Error at the first fault. Events
+// that came before a fault stand, so a reply that breaks off keeps what it
+// held up to the break. The attributes are counted in the same text.
 class XmlReader::Parser {
 public:
     Parser(const std::string& document, std::deque<Parsed>& out);
@@ -163,7 +166,8 @@ private:
     bool ReadWhole() const;
     void Fail();
 
-    const std::string& document_;
+    XmlUtf8Text document_;
+    std::string_view text_;  // of document_
     std::size_t fed_ = 0;
     std::deque<Parsed>& out_;
     xmlParserCtxtPtr context_ = nullptr;
@@ -173,7 +177,8 @@ private:
     bool sectionCr_ = false;  // a CDATA piece ended in CR and its section goes on
 };
 
-XmlReader::Parser::Parser(const std::string& document, std::deque<Parsed>& out) : document_(document), out_(out)
+XmlReader::Parser::Parser(const std::string& document, std::deque<Parsed>& out)
+    : document_(document), text_(document_.Text()), out_(out)
 {
     // libxml2 sets up its tables once per process, before any thread parses.
     static std::once_flag initialised;
@@ -198,21 +203,23 @@ XmlReader::Parser::Parser(const std::string& document, std::deque<Parsed>& out) 
     sax.reference = Refuse<void, const xmlChar*>;
     sax.serror = OnError;
 
-    if (AttributeLoadExceeds(document, kMaxOpenAttributes)) {
+    if (!document_.Readable() || AttributeLoadExceeds(text_, kMaxOpenAttributes)) {
         Fail();
         return;
     }
     QuietErrors quiet;
-    // The first four bytes tell libxml2 the encoding family (a byte order mark).
-    fed_ = std::min<std::size_t>(4, document.size());
-    context_ = xmlCreatePushParserCtxt(&sax, this, document.data(), static_cast<int>(fed_), nullptr);
+    // The first four bytes tell libxml2 that the text is UTF-8: it holds no
+    // byte order mark and no U+0000.
+    fed_ = std::min<std::size_t>(4, text_.size());
+    context_ = xmlCreatePushParserCtxt(&sax, this, text_.data(), static_cast<int>(fed_), nullptr);
     if (!context_) {
         Fail();
         return;
     }
     // Nothing is fetched, and no entity is put in: XML's five come as their
-    // characters all the same.
-    xmlCtxtUseOptions(context_, XML_PARSE_NONET);
+    // characters all the same. The declaration's encoding is the document's,
+    // which the text no longer is in.
+    xmlCtxtUseOptions(context_, XML_PARSE_NONET | XML_PARSE_IGNORE_ENC);
 }
 
 XmlReader::Parser::~Parser()
@@ -225,9 +232,9 @@ void XmlReader::Parser::ReadOn()
 {
     QuietErrors quiet;
     for (std::size_t chunk = kChunkBytes; out_.empty() && !over_; chunk = std::min(2 * chunk, kMaxChunkBytes)) {
-        const std::size_t n = std::min(chunk, document_.size() - fed_);
-        const bool last = fed_ + n == document_.size();
-        const int status = xmlParseChunk(context_, document_.data() + fed_, static_cast<int>(n), last);
+        const std::size_t n = std::min(chunk, text_.size() - fed_);
+        const bool last = fed_ + n == text_.size();
+        const int status = xmlParseChunk(context_, text_.data() + fed_, static_cast<int>(n), last);
         fed_ += n;
         if (status < 0 || Stopped(context_) || !WellFormed(context_) || (last && !ReadWhole())) {
             Fail();
@@ -238,12 +245,12 @@ void XmlReader::Parser::ReadOn()
     }
 }
 
-// Whether libxml2 took in the whole document up to its root's end: bytes
-// that the declared encoding cannot convert after the root, or a sequence
-// cut off at the end, it leaves behind without a word.
+// Whether libxml2 took in the whole document up to its root's end: the text
+// ends early at bytes of the document that are no character, and libxml2
+// may leave bytes of the text behind without a word.
 bool XmlReader::Parser::ReadWhole() const
 {
-    return rootClosed_ && BytesTaken(context_) == static_cast<long>(document_.size());
+    return rootClosed_ && document_.Whole() && BytesTaken(context_) == static_cast<long>(text_.size());
 }
 
 void XmlReader::Parser::Fail()

@@ -30,9 +30,11 @@ public:
         std::string value;
     };
 
-    // Reads document (in the encoding its declaration names, UTF-8 without
-    // one), which must outlive the reader; declared hears the URI of every
-    // namespace declaration of an element as its StartTag is given.
+    // Reads document, which must outlive the reader, in the encoding XML
+    // decides from its first bytes and its declaration (UTF-8 without
+    // either); a declaration that contradicts the first bytes or names an
+    // unknown encoding makes the first event Error. declared hears the URI of
+    // every namespace declaration of an element as its StartTag is given.
     XmlReader(const std::string& document, std::function<void(const std::string&)> declared);
     ~XmlReader();
     XmlReader(const XmlReader&) = delete;

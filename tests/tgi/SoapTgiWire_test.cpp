@@ -500,21 +500,24 @@ TEST_F(SoapTgiWire, RepliesThatAreNotWellFormedGiveTheCallsDefault)
 TEST_F(SoapTgiWire, AReplyTooCrowdedToReadInLinearTimeGivesTheDefault)
 {
     // 400,000 attributes on the value element: libxml2 would compare each
-    // with every other one (a minute); the reader does not read such a reply.
-    std::string value = "(not called)";
-    std::string next = "(not called)";
-    std::chrono::steady_clock::duration took{};
-    const std::vector<std::string> requests = Exchange("crowded", [&](Tgiclient& c) {
-        const auto start = std::chrono::steady_clock::now();
-        value = c.getValue("mp0");
-        took = std::chrono::steady_clock::now() - start;
-        next = c.getValueAttribute("mp0", "spirit:name");
-    });
-    EXPECT_EQ(value, "");
-    EXPECT_EQ(next, "after");
-    EXPECT_EQ(requests.size(), 4u);
-    std::printf("[ figures  ] crowded reply given its default in %lld ms\n",
-                static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(took).count()));
+    // with every other one (a minute); the reader does not read such a reply,
+    // whatever its first bytes and its declaration say.
+    for (const char* replyCase : {"crowded", "crowded-utf16-latin1", "crowded-utf16-utf7"}) {
+        std::string value = "(not called)";
+        std::string next = "(not called)";
+        std::chrono::steady_clock::duration took{};
+        const std::vector<std::string> requests = Exchange(replyCase, [&](Tgiclient& c) {
+            const auto start = std::chrono::steady_clock::now();
+            value = c.getValue("mp0");
+            took = std::chrono::steady_clock::now() - start;
+            next = c.getValueAttribute("mp0", "spirit:name");
+        });
+        EXPECT_EQ(value, "") << replyCase;
+        EXPECT_EQ(next, "after") << replyCase;
+        EXPECT_EQ(requests.size(), 4u) << replyCase;
+        std::printf("[ figures  ] %s reply given its default in %lld ms\n", replyCase,
+                    static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(took).count()));
+    }
 }
 
 TEST_F(SoapTgiWire, AnAmpersandInANamespaceNameOfAReplyIsOneCharacter)

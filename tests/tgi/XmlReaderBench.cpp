@@ -1,8 +1,9 @@
 // Times the reader on replies at the client's size cap in the shapes that
 // cost libxml2 the most per byte: the attribute load of the open elements at
 // the reader's limit, a start tag with ">" in its value, and one crowded
-// element the reader refuses; a reply of plain elements is the baseline.
-// Never fails on a time.
+// element the reader refuses, also behind a declaration that contradicts the
+// document's first bytes; a reply of plain elements is the baseline. Never
+// fails on a time.
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -42,6 +43,17 @@ std::string Declarations(std::size_t count)
     return declarations;
 }
 
+// text (ASCII) in UTF-16LE without a byte order mark.
+std::string Utf16Le(const std::string& text)
+{
+    std::string units;
+    for (const char c : text) {
+        units += c;
+        units += '\0';
+    }
+    return units;
+}
+
 std::string Attributes(std::size_t count, const char* prefix)
 {
     std::string attributes;
@@ -68,6 +80,13 @@ int main()
          Filled("<r xmlns:p0=\"urn:p\">", "<a" + Attributes(load - 1, "p0:") + "/>", "</r>")},
         {"one value of \">\" (longer than libxml2 takes one)", Filled("<r a=\"", ">", "\"/>")},
         {"400,000 attributes on one element (refused)", "<r" + Attributes(400000, "") + "/>"},
+        // The first 90 bytes (libxml2 2.9 reads that many as the first bytes
+        // tell) in UTF-16, declaring Latin-1 (as "L1", to fit): the value
+        // holds U+2722, whose bytes are two quotes in Latin-1. The rest in
+        // single bytes.
+        {"the same, UTF-16 declaring Latin-1 (refused)",
+         Utf16Le("<?xml version=\"1.0\" encoding=\"L1\"?><r b=\"") + "\x22\x27" + Utf16Le("\"  ") +
+             Attributes(400000, "") + "/>"},
     };
     std::printf("Reading replies of up to %zu MiB; the reader reads open elements of up to %zu attributes.\n",
                 kReplyCap >> 20, load);

@@ -203,6 +203,16 @@ def crowded():
     return " ".join('a%d=""' % i for i in range(400000))
 
 
+def crowded_behind(encoding):
+    """The crowded getValue reply whose first 90 bytes (what libxml2 2.9 reads
+    as the first bytes tell) are UTF-16 declaring encoding, the rest single
+    bytes: a comment there holds U+2722, two quotes in single bytes."""
+    head = ('<?xml version="1.0" encoding="%s"?><!--\u2722-->' % encoding).ljust(45, "\n")
+    assert len(head) == 45
+    rest = response("getValue", "<value %s>7</value>" % crowded(), prolog="")
+    return http(head.encode("utf-16-le") + rest.encode("ascii"))
+
+
 def other_uris(reply):
     for standard, other in OTHER_URIS:
         reply = reply.replace(standard, other)
@@ -279,6 +289,11 @@ CASES = {
     # everything else as usual.
     "crowded": lambda op: http(response(op, "<value %s>7</value>" % crowded() if op == "getValue"
                                         else "<value>after</value>")),
+    # The same behind first bytes that contradict the declaration.
+    "crowded-utf16-latin1": lambda op: (crowded_behind("L1") if op == "getValue"
+                                        else http(response(op, "<value>after</value>"))),
+    "crowded-utf16-utf7": lambda op: (crowded_behind("UTF7") if op == "getValue"
+                                      else http(response(op, "<value>after</value>"))),
     # getValue is answered with an envelope namespace whose name holds "&".
     "uri-ampersand": lambda op: http(response(op, "<value>v</value>").replace(
         "http://schemas.xmlsoap.org/soap/envelope/", "http://www.w3.org/2003/05&amp;x/soap-envelope")

@@ -1,0 +1,97 @@
+// One encoding for a document, decided from its first bytes and its
+// declaration, and its characters in UTF-8.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "EncodedText.h"
+#include "tgi/XmlUtf8Text.h"
+
+namespace {
+
+std::string Declared(const char* encoding)
+{
+    return "<?xml version=\"1.0\" encoding=\"" + std::string(encoding) + "\"?>";
+}
+
+const std::string kBody = "<r a=\"\xC3\xA9\">x</r>";  // "é"
+
+TEST(XmlUtf8Text, DecidesTheEncodingFromTheFirstBytesThenTheDeclaration)
+{
+    const std::string latin1 = Declared("ISO-8859-1") + "<r a=\"\xE9\">x</r>";
+    const struct {
+        const char* what;
+        std::string document;
+        std::string text;  // empty: refused
+    } cases[] = {
+        {"UTF-8 undeclared", kBody, kBody},
+        {"UTF-8 with a byte order mark", "\xEF\xBB\xBF" + Declared("utf-8") + kBody, Declared("utf-8") + kBody},
+        {"ISO-8859-1", latin1, Declared("ISO-8859-1") + kBody},
+        {"UTF-16LE with a mark", "\xFF\xFE" + Encoded(Declared("UTF-16") + kBody, "UTF-16LE"),
+         Declared("UTF-16") + kBody},
+        {"UTF-16BE with a mark", "\xFE\xFF" + Encoded(Declared("UTF-16") + kBody, "UTF-16BE"),
+         Declared("UTF-16") + kBody},
+        {"UTF-16LE without a mark", Encoded(Declared("UTF-16") + kBody, "UTF-16LE"), Declared("UTF-16") + kBody},
+        {"UTF-16BE without a mark", Encoded(Declared("UTF-16") + kBody, "UTF-16BE"), Declared("UTF-16") + kBody},
+        {"UTF-16BE with a mark, undeclared", "\xFE\xFF" + Encoded(kBody, "UTF-16BE"), kBody},
+        {"UTF-16LE with a mark, declared so", "\xFF\xFE" + Encoded(Declared("UTF-16LE") + kBody, "UTF-16LE"),
+         Declared("UTF-16LE") + kBody},
+        {"UCS-4BE with a mark",
+         std::string("\0\0\xFE\xFF", 4) + Encoded(Declared("ISO-10646-UCS-4") + kBody, "UCS-4BE"),
+         Declared("ISO-10646-UCS-4") + kBody},
+        {"UCS-4LE undeclared", Encoded(kBody, "UCS-4LE"), kBody},
+        {"EBCDIC", Encoded(Declared("IBM500") + kBody, "IBM500"), Declared("IBM500") + kBody},
+        // The first bytes' family against the declaration's.
+        {"UTF-16 declaring ISO-8859-1", Encoded(Declared("ISO-8859-1"), "UTF-16LE") + "<r/>", ""},
+        {"UTF-16 declaring UTF-7", Encoded(Declared("UTF-7"), "UTF-16BE") + "<r/>", ""},
+        {"UTF-16BE with a mark declaring UTF-16LE", "\xFE\xFF" + Encoded(Declared("UTF-16LE") + kBody, "UTF-16BE"),
+         ""},
+        {"UCS-4 declaring UTF-16", Encoded(Declared("UTF-16") + kBody, "UCS-4LE"), ""},
+        {"ASCII declaring UTF-16", Declared("UTF-16") + "<r/>", ""},
+        {"ASCII declaring UTF-16LE", Declared("UTF-16LE") + "<r/>", ""},
+        {"ASCII declaring EBCDIC", Declared("IBM037") + "<r/>", ""},
+        {"EBCDIC declaring ISO-8859-1", Encoded(Declared("ISO-8859-1"), "IBM037") + "<r/>", ""},
+        {"a UTF-8 mark declaring ISO-8859-1", "\xEF\xBB\xBF" + latin1, ""},
+        {"a UTF-8 mark declaring UTF-7", "\xEF\xBB\xBF" + Declared("UTF-7") + "<r/>", ""},
+        // No encoding at all.
+        {"an unknown encoding", Declared("X-NO-SUCH-ENCODING") + "<r/>", ""},
+        {"a name that is none", Declared("ISO-8859-1//TRANSLIT") + "<r/>", ""},
+        {"an empty name", Declared("") + "<r/>", ""},
+        {"UCS-4 in the order 2143", std::string("\0\0<\0", 4) + "<r/>", ""},
+    };
+    for (const auto& c : cases) {
+        const XmlUtf8Text text(c.document);
+        EXPECT_EQ(text.Readable(), !c.text.empty()) << c.what;
+        EXPECT_EQ(std::string(text.Text()), c.text) << c.what;
+        EXPECT_EQ(text.Whole(), !c.text.empty()) << c.what;
+    }
+}
+
+TEST(XmlUtf8Text, EndsAtTheFirstBytesThatAreNoCharacter)
+{
+    const struct {
+        const char* what;
+        std::string document;
+        std::string text;
+    } cases[] = {
+        {"UTF-8 that is none", "<r>a\xC3(</r>", "<r>a"},
+        {"an overlong form", "<r>a\xC0\xBC</r>", "<r>a"},
+        {"U+0000 in UTF-8", std::string("<r>a\0</r>", 9), "<r>a"},
+        {"U+0000 in UTF-16", "\xFF\xFE" + Encoded("<r>a", "UTF-16LE") + std::string("\0\0", 2), "<r>a"},
+        {"a code unit cut off", "\xFF\xFE" + Encoded("<r>a", "UTF-16LE") + "<", "<r>a"},
+        {"a lone surrogate", "\xFE\xFF" + Encoded("<r>a", "UTF-16BE") + "\xDC\x00", "<r>a"},
+        {"a byte US-ASCII has not", Declared("US-ASCII") + "<r>a\xFF</r>", Declared("US-ASCII") + "<r>a"},
+        {"a second byte order mark", "\xEF\xBB\xBF\xEF\xBB\xBF<r/>", ""},
+        {"a second byte order mark in UTF-16", "\xFF\xFE" + Encoded("\xEF\xBB\xBF<r/>", "UTF-16LE"), ""},
+        {"ISO-2022-JP that is none", Declared("ISO-2022-JP") + "<r>a\x1B$B\xC3\xA9</r>",
+         Declared("ISO-2022-JP") + "<r>a"},
+    };
+    for (const auto& c : cases) {
+        const XmlUtf8Text text(c.document);
+        EXPECT_TRUE(text.Readable()) << c.what;
+        EXPECT_EQ(std::string(text.Text()), c.text) << c.what;
+        EXPECT_FALSE(text.Whole()) << c.what;
+    }
+}
+
+}  // namespace
