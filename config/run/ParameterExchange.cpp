@@ -42,6 +42,9 @@ void TransferCoefficients(Shuttle& shuttle)
     if (text == missing && !(shuttle.Exchange(wxS("COEFFS")) && !shuttle.Value.empty()))
         return;
     if (editor->Text != text) {
+        // A text that comes in whole is written in the page's radix: no line
+        // of the old text stays held in another.
+        TheCoefficientPage->Held.Clear();
         editor->Text = text;
         editor->TextChanged();
     }

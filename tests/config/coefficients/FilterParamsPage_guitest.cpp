@@ -6,6 +6,7 @@
 #include "config/coefficients/FilterParamsPage.h"
 #include "config/coefficients/FirMarkUp.h"
 #include "config/filter/TapvanePage.h"
+#include "config/run/ParameterExchange.h"
 #include "framework/ControlBuilder.h"
 #include "framework/ExtMessageBox.h"
 #include "framework/MainWindow.h"
@@ -393,6 +394,15 @@ TEST_F(CoefficientPageTest, KeptLineFollowsEditsAndGoesWithANewText)
     store.SetValue("COEFFS", kept);
     store.Loading = true;
     page_->TransferParams(store);
+    EXPECT_EQ(TheFirMarkUp.GetLineMessage(2), "");
+
+    // ... and by the parameter exchange, which writes the editor itself.
+    keepHexHundred();
+    ShuttleStrings record;
+    record.SetValue("COEFFS", "coefficient_set_1\n2\n100\n");
+    record.Loading = true;
+    TransferCoreParams(record);
+    EXPECT_EQ(Text(), "coefficient_set_1\n2\n100\n");
     EXPECT_EQ(TheFirMarkUp.GetLineMessage(2), "");
 
     keepHexHundred();
