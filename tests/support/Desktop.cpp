@@ -1,4 +1,5 @@
 #include "support/Desktop.h"
+#include "support/X11Property.h"
 
 #include <wx/app.h>
 #include <wx/stopwatch.h>
@@ -23,20 +24,9 @@ Display* ServerDisplay()
 
 std::vector<long> Property(Window window, const char* name, Atom type)
 {
-    Display* display = ServerDisplay();
-    std::vector<long> values;
-    Atom actualType = None;
-    int format = 0;
-    unsigned long count = 0, after = 0;
-    unsigned char* data = nullptr;
+    // A window gone meanwhile is no error of the test.
     gdk_x11_display_error_trap_push(gdk_display_get_default());
-    if (XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, 64, False, type,
-                           &actualType, &format, &count, &after, &data) == Success &&
-        data) {
-        if (actualType == type && format == 32)
-            values.assign(reinterpret_cast<long*>(data), reinterpret_cast<long*>(data) + count);
-        XFree(data);
-    }
+    std::vector<long> values = X11Property(ServerDisplay(), window, name, type);
     gdk_x11_display_error_trap_pop_ignored(gdk_display_get_default());
     return values;
 }

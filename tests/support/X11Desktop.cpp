@@ -10,6 +10,8 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
+#include "support/X11Property.h"
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -19,22 +21,9 @@
 
 namespace {
 
-// The CARDINAL or WINDOW values of a property, empty when it is absent.
 std::vector<long> Property(Display* display, Window window, const char* name, Atom type)
 {
-    std::vector<long> values;
-    Atom actualType = None;
-    int format = 0;
-    unsigned long count = 0, after = 0;
-    unsigned char* data = nullptr;
-    if (XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, 64, False, type,
-                           &actualType, &format, &count, &after, &data) == Success &&
-        data) {
-        if (actualType == type && format == 32)
-            values.assign(reinterpret_cast<long*>(data), reinterpret_cast<long*>(data) + count);
-        XFree(data);
-    }
-    return values;
+    return X11Property(display, window, name, type);
 }
 
 // A window manager that says it is there: the check window it names on the
