@@ -8,9 +8,9 @@
 #include "config/filter/TapvanePage.h"
 #include "config/run/GenerationDriver.h"
 #include "framework/ExtMessageBox.h"
-#include "hdlgen/CoefficientReader.h"
 #include "hdlgen/GenerateCore.h"
 #include "hdlgen/OutputFileTable.h"
+#include "support/FixedCoefficientText.h"
 #include "support/MessageBoxRecorder.h"
 #include "support/RunOutputs.h"
 #include "support/TempDirectory.h"
@@ -26,13 +26,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string& ReferenceText()
-{
-    static std::string text;
-    return text;
-}
-std::string ReadReferenceText() { return ReferenceText(); }
 
 struct FaultyText {
     const char* what;
@@ -110,11 +103,11 @@ protected:
     std::map<std::string, std::string> Reference(const std::string& name, const std::string& text)
     {
         Options().SetValue("WorkDirectory", dir.Path() + "/" + name + "/");
-        ReferenceText() = text;
-        const CoefficientTextSource page = SetCoefficientTextSource(ReadReferenceText);
-        TheOutputFileTable.Reset();
-        GenerateCore();
-        SetCoefficientTextSource(page);
+        {
+            const FixedCoefficientText source(text);
+            TheOutputFileTable.Reset();
+            GenerateCore();
+        }
         return FilesBelow(dir.Path() + "/" + name + "/");
     }
 
