@@ -12,31 +12,15 @@
 #include <vector>
 
 #include "base/BoundValue.h"
-#include "framework/ExtMessageBox.h"
 #include "framework/Shuttle.h"
 #include "framework/ShuttleStrings.h"
+#include "support/MessageBoxRecorder.h"
 
 namespace {
-
-struct ShownBox {
-    wxString text;
-    wxString caption;
-    int style;
-};
 
 // A string store, and every message box the transfers ask for (none is shown).
 class ShuttleTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        previous_ = SetMessageBoxHandler([this](const wxString& text, const wxString& caption,
-                                                int style) {
-            boxes.push_back({text, caption, style});
-            return wxID_OK;
-        });
-    }
-    void TearDown() override { SetMessageBoxHandler(previous_); }
-
     // Prepares a loading store that holds name = text, or nothing when absent.
     void Stored(const std::optional<wxString>& text)
     {
@@ -52,10 +36,7 @@ protected:
     }
 
     ShuttleStrings store;
-    std::vector<ShownBox> boxes;
-
-private:
-    MessageBoxHandler previous_;
+    MessageBoxRecorder shown;
 };
 
 const std::optional<wxString> Absent;
@@ -332,7 +313,7 @@ TEST_F(ShuttleTest, EnumSavesIndexInTable)
     int32_t value = 24;
     EXPECT_TRUE(store.TransferEnum("P", value, 12, EnumTable));
     EXPECT_EQ(Saved(), "2");
-    EXPECT_TRUE(boxes.empty());
+    EXPECT_TRUE(shown.boxes.empty());
 }
 
 TEST_F(ShuttleTest, EnumValueOutsideTableIsReportedAndNotStored)
@@ -341,10 +322,10 @@ TEST_F(ShuttleTest, EnumValueOutsideTableIsReportedAndNotStored)
     EXPECT_FALSE(store.TransferEnum("FAMILY", value, 12, EnumTable));
     EXPECT_EQ(value, 0);
     EXPECT_TRUE(store.Names().empty());
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, "Could not set FAMILY to 25, not a valid value");
-    EXPECT_EQ(boxes[0].caption, "Initialisation");
-    EXPECT_EQ(boxes[0].style, 0x104);
+    ASSERT_EQ(shown.boxes.size(), 1u);
+    EXPECT_EQ(shown.boxes[0].text, "Could not set FAMILY to 25, not a valid value");
+    EXPECT_EQ(shown.boxes[0].caption, "Initialisation");
+    EXPECT_EQ(shown.boxes[0].style, 0x104);
 }
 
 TEST_F(ShuttleTest, EnumLoadsTableEntryAndRefusesIndexOutsideIt)
@@ -362,7 +343,7 @@ TEST_F(ShuttleTest, EnumLoadsTableEntryAndRefusesIndexOutsideIt)
         EXPECT_TRUE(s.TransferEnum("P", value, 99, EnumTable));
         EXPECT_EQ(value, expected) << stored.value_or("<absent>");
     }
-    EXPECT_TRUE(boxes.empty());
+    EXPECT_TRUE(shown.boxes.empty());
 }
 
 const wxString ChoiceTexts[] = {"zero", "one", "two", "one"};
@@ -447,7 +428,7 @@ TEST_F(ShuttleTest, StringChoiceLoadsPositionOrKeepsDefaultSilently)
         EXPECT_TRUE(s.TransferStringChoice("P", index, 2, Depths()));
         EXPECT_EQ(index, expected);
     }
-    EXPECT_TRUE(boxes.empty());
+    EXPECT_TRUE(shown.boxes.empty());
 }
 
 TEST_F(ShuttleTest, StringChoiceRejectedTextShowsInitialisationBoxAndTakesFirstEntry)
@@ -462,11 +443,11 @@ TEST_F(ShuttleTest, StringChoiceRejectedTextShowsInitialisationBoxAndTakesFirstE
         EXPECT_TRUE(s.TransferStringChoice("URAM_MAXDEPTH", index, 2, Depths()));
         EXPECT_EQ(index, 0);
     }
-    ASSERT_EQ(boxes.size(), std::size(rejected));
+    ASSERT_EQ(shown.boxes.size(), std::size(rejected));
     for (size_t i = 0; i < std::size(rejected); ++i) {
-        EXPECT_EQ(boxes[i].text, "Could not set URAM_MAXDEPTH to \"" + rejected[i] + "\"");
-        EXPECT_EQ(boxes[i].caption, "Initialisation");
-        EXPECT_EQ(boxes[i].style, 0x104);
+        EXPECT_EQ(shown.boxes[i].text, "Could not set URAM_MAXDEPTH to \"" + rejected[i] + "\"");
+        EXPECT_EQ(shown.boxes[i].caption, "Initialisation");
+        EXPECT_EQ(shown.boxes[i].style, 0x104);
     }
 }
 

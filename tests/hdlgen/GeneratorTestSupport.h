@@ -8,9 +8,9 @@
 #include <string>
 
 #include "base/OptionStore.h"
-#include "hdlgen/CoefficientReader.h"
 #include "hdlgen/CoreParams.h"
 #include "hdlgen/OutputFileTable.h"
+#include "support/FixedCoefficientText.h"
 #include "support/TempDirectory.h"
 
 class GeneratorTest : public ::testing::Test {
@@ -24,13 +24,6 @@ protected:
         SetCoreText(TheCoreParams.UNIQUE_NAME, "some_module_name");
         SetLanguage(true);
         TheOutputFileTable.Reset();
-        CoefText() = DefaultCoefficientText();
-        SetCoefficientTextSource(&CoefSource);
-    }
-
-    void TearDown() override
-    {
-        SetCoefficientTextSource(nullptr);
     }
 
     // Both the option and the record field, as the exchange sets them.
@@ -40,11 +33,9 @@ protected:
         SetCoreText(TheCoreParams.LANG, vhdl ? "vhdl" : "verilog");
     }
 
-    static std::string& CoefText()
-    {
-        static std::string text;
-        return text;
-    }
+    // The coefficient text the generator reads, the page's initial text until
+    // a test sets it.
+    static std::string& CoefText() { return FixedCoefficientText::Text(); }
 
     // Native path of a file below the work directory, from its internal path.
     std::string DiskPath(const std::string& internalPath) const
@@ -67,7 +58,6 @@ protected:
     const std::string& WorkDir() const { return workDir_.Path(); }
 
 private:
-    static std::string CoefSource() { return CoefText(); }
-
     TempDirectory workDir_;
+    const FixedCoefficientText coefficients_;
 };

@@ -9,16 +9,13 @@
 #include <string>
 
 #include "base/OptionStore.h"
-#include "hdlgen/CoefficientReader.h"
 #include "hdlgen/CoreParams.h"
 #include "hdlgen/GenerateCore.h"
 #include "hdlgen/OutputFileTable.h"
+#include "support/FixedCoefficientText.h"
 #include "support/TempDirectory.h"
 
 namespace {
-
-std::string benchText;
-std::string BenchSource() { return benchText; }
 
 std::string MakeText(int sets, int taps, int radix)
 {
@@ -51,7 +48,7 @@ double TimeGeneration(int sets, int taps, int radix, bool vhdl, int arch)
     TheCoreParams.COEF_SETS = static_cast<uint32_t>(sets);
     TheCoreParams.COEF_WIDTH = 18;
     TheCoreParams.RADIX = radix;
-    benchText = MakeText(sets, taps, radix);
+    FixedCoefficientText::Text() = MakeText(sets, taps, radix);
     TheOutputFileTable.Reset();
     auto start = std::chrono::steady_clock::now();
     GenerateCore();
@@ -71,7 +68,7 @@ int main(int argc, char** argv)
     }
     Options().SetValue("WorkDirectory", dir.Path() + "/");
     Options().SetValue("UniqueName", "bench_");
-    SetCoefficientTextSource(BenchSource);
+    const FixedCoefficientText source;
 
     const int taps = small ? 9 : 1024;
     const int sets = small ? 2 : 16;
@@ -99,6 +96,5 @@ int main(int argc, char** argv)
                         seconds * 1e9 / lines);
         }
     }
-    SetCoefficientTextSource(nullptr);
     return 0;
 }

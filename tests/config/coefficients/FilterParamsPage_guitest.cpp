@@ -8,11 +8,11 @@
 #include "config/filter/TapvanePage.h"
 #include "config/run/ParameterExchange.h"
 #include "framework/ControlBuilder.h"
-#include "framework/ExtMessageBox.h"
 #include "framework/MainWindow.h"
 #include "framework/ShuttleStrings.h"
 #include "framework/ValidationMark.h"
 #include "hdlgen/CoefficientReader.h"
+#include "support/MessageBoxRecorder.h"
 #include "support/ProcessState.h"
 #include "support/UserInput.h"
 #include "support/TempDirectory.h"
@@ -632,11 +632,7 @@ TEST_F(CoefficientPageTest, CheckerTakesCharactersWithoutUtf8Form)
 
 TEST_F(CoefficientPageTest, UnreadableFileKeepsTheText)
 {
-    std::vector<std::pair<wxString, wxString>> shown;
-    SetMessageBoxHandler([&](const wxString& text, const wxString& caption, int) {
-        shown.emplace_back(text, caption);
-        return wxID_OK;
-    });
+    MessageBoxRecorder shown;
     SetText("coefficient_set_1\n42\n");
     const std::string big = WriteFile("big.txt", std::string(16 * 1024 * 1024 + 1, '0'));
     const std::string exact = WriteFile("exact.txt", std::string(16 * 1024 * 1024, '0'));
@@ -648,16 +644,16 @@ TEST_F(CoefficientPageTest, UnreadableFileKeepsTheText)
         {dir_.Path() + "/caf\xe9.txt", wxString::FromUTF8(dir_.Path()) + wxString(L"/caf\u00e9.txt")},
     };
     for (const auto& [path, shownPath] : cases) {
-        shown.clear();
+        shown.boxes.clear();
         EXPECT_FALSE(page_->LoadCoefficientFile(path)) << path;
         EXPECT_EQ(Text(), "coefficient_set_1\n42\n") << path;
-        ASSERT_EQ(shown.size(), 1u) << path;
-        EXPECT_EQ(shown[0].first, "Could not read \"" + shownPath + "\"") << path;
-        EXPECT_EQ(shown[0].second, "Load Values From...");
+        ASSERT_EQ(shown.boxes.size(), 1u) << path;
+        EXPECT_EQ(shown.boxes[0].text, "Could not read \"" + shownPath + "\"") << path;
+        EXPECT_EQ(shown.boxes[0].caption, "Load Values From...");
     }
-    shown.clear();
+    shown.boxes.clear();
     EXPECT_TRUE(page_->LoadCoefficientFile(exact));
-    EXPECT_TRUE(shown.empty());
+    EXPECT_TRUE(shown.boxes.empty());
     EXPECT_EQ(Text().length(), 16u * 1024 * 1024);
 }
 
@@ -666,16 +662,12 @@ TEST_F(CoefficientPageTest, UnreadableFileKeepsTheText)
 // beside the program have).
 TEST_F(CoefficientPageTest, UnreadableFileIsNamedByItsNativePath)
 {
-    std::vector<wxString> shown;
-    SetMessageBoxHandler([&](const wxString& text, const wxString&, int) {
-        shown.push_back(text);
-        return wxID_OK;
-    });
+    MessageBoxRecorder shown;
     std::string internal = dir_.Path() + "/TestCoeffs.Txt";
     std::replace(internal.begin(), internal.end(), '/', '\\');
     EXPECT_FALSE(page_->LoadCoefficientFile(internal));
-    ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0], "Could not read \"" + wxString::FromUTF8(dir_.Path()) + "/TestCoeffs.Txt\"");
+    ASSERT_EQ(shown.boxes.size(), 1u);
+    EXPECT_EQ(shown.boxes[0].text, "Could not read \"" + wxString::FromUTF8(dir_.Path()) + "/TestCoeffs.Txt\"");
 }
 
 TEST_F(CoefficientPageTest, GeneratorReadsTheEditorText)

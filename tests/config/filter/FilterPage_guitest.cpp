@@ -5,10 +5,10 @@
 #include "config/filter/TapvanePage.h"
 #include "framework/CommandLine.h"
 #include "framework/ControlBuilder.h"
-#include "framework/ExtMessageBox.h"
 #include "framework/PageRegistry.h"
 #include "framework/ShuttleStrings.h"
 #include "framework/ValidationMark.h"
+#include "support/MessageBoxRecorder.h"
 #include "support/ProcessState.h"
 #include "support/UserInput.h"
 #include "widgets/ExtNotebook.h"
@@ -109,10 +109,7 @@ protected:
         ProcessStateFixture::SetUp();
         LoadProgramBitmaps();
         ControlEventsEnabled = false;
-        previousHandler = SetMessageBoxHandler([this](const wxString& text, const wxString&, int) {
-            messages.push_back(text);
-            return wxID_OK;
-        });
+        boxes.emplace(wxID_OK);
         SetOption("FamilyInteger", "");
         SetOption("Die", "");
     }
@@ -122,7 +119,7 @@ protected:
         ControlEventsEnabled = false;
         SetOption("FamilyInteger", "");
         SetOption("Die", "");
-        SetMessageBoxHandler(previousHandler);
+        boxes.reset();
         ProcessStateFixture::TearDown();
     }
 
@@ -187,8 +184,8 @@ protected:
     ExtNotebook* notebook = nullptr;
     TapvanePage* page = nullptr;
     LaterPage* later = nullptr;
-    std::vector<wxString> messages;
-    MessageBoxHandler previousHandler;
+    // Answers every box with OK; installed in SetUp, after the fixture's reset.
+    std::optional<MessageBoxRecorder> boxes;
 };
 
 const std::vector<int> Shared = {ID_CFG_ARCH,    ID_COEF_TYPE, ID_TAPS,       ID_COEF_WIDTH,

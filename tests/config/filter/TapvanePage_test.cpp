@@ -2,14 +2,15 @@
 // through a string shuttle, and what a bad stored text gives.
 #include "base/FilterCodes.h"
 #include "config/filter/TapvanePage.h"
-#include "framework/ExtMessageBox.h"
 #include "framework/PageRegistry.h"
 #include "framework/ShuttleStrings.h"
+#include "support/MessageBoxRecorder.h"
 #include "support/ProcessState.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -30,17 +31,13 @@ protected:
     void SetUp() override
     {
         ProcessStateFixture::SetUp();
-        previousHandler = SetMessageBoxHandler(
-            [this](const wxString& text, const wxString& caption, int) {
-                messages.push_back({caption.utf8_string(), text.utf8_string()});
-                return wxID_OK;
-            });
+        shown.emplace(wxID_OK);
         page = std::make_unique<TapvanePage>();
     }
     void TearDown() override
     {
         page.reset();
-        SetMessageBoxHandler(previousHandler);
+        shown.reset();
         ProcessStateFixture::TearDown();
     }
 
@@ -55,8 +52,8 @@ protected:
     }
 
     std::unique_ptr<TapvanePage> page;
-    std::vector<std::pair<std::string, std::string>> messages;
-    MessageBoxHandler previousHandler;
+    // Installed in SetUp, after the fixture's reset, which would drop it.
+    std::optional<MessageBoxRecorder> shown;
 };
 
 TEST_F(FilterPageParams, PageIsTheFilterPageAndLeavesCleanly)
@@ -125,7 +122,7 @@ TEST_F(FilterPageParams, SavingWritesEveryParameterInTableOrder)
     page->TransferParams(saved);
     for (int i = 0; i < FilterParameterCount; ++i)
         EXPECT_EQ(VariableText(*page, FilterParameters[i]), before[i]) << FilterParameters[i].name;
-    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(shown->boxes.empty());
 }
 
 TEST_F(FilterPageParams, LoadingWithoutTheNamesGivesTheDefaults)
@@ -145,7 +142,7 @@ TEST_F(FilterPageParams, LoadingWithoutTheNamesGivesTheDefaults)
     }
     EXPECT_EQ(page->TAPS, 16);
     EXPECT_TRUE(page->VALID_O);
-    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(shown->boxes.empty());
 }
 
 // Stored texts as a store, a script or a server may hand them over.
@@ -168,13 +165,13 @@ TEST_P(FilterPageLoadCases, StoredTextGivesItsValue)
     const int value = c.flag ? (page.get()->*c.flag ? 1 : 0) : page.get()->*c.number;
     EXPECT_EQ(value, c.expected);
     if (c.reported) {
-        ASSERT_EQ(messages.size(), 1u);
-        EXPECT_EQ(messages[0].first, "Initialisation");
+        ASSERT_EQ(shown->boxes.size(), 1u);
+        EXPECT_EQ(shown->boxes[0].caption.utf8_string(), "Initialisation");
         const std::string expected =
             std::string("Could not set ") + c.name + " to \"" + c.text + "\"";
-        EXPECT_EQ(messages[0].second, expected);
+        EXPECT_EQ(shown->boxes[0].text.utf8_string(), expected);
     } else {
-        EXPECT_TRUE(messages.empty());
+        EXPECT_TRUE(shown->boxes.empty());
     }
 }
 

@@ -8,9 +8,10 @@
 #include "config/filter/TapvanePage.h"
 #include "config/run/GenerationDriver.h"
 #include "framework/ExtMessageBox.h"
-#include "hdlgen/CoefficientReader.h"
 #include "hdlgen/GenerateCore.h"
 #include "hdlgen/OutputFileTable.h"
+#include "support/FixedCoefficientText.h"
+#include "support/MessageBoxRecorder.h"
 #include "support/RunOutputs.h"
 #include "support/TempDirectory.h"
 #include "support/UserInput.h"
@@ -20,17 +21,11 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string& ReferenceText()
-{
-    static std::string text;
-    return text;
-}
-std::string ReadReferenceText() { return ReferenceText(); }
 
 struct FaultyText {
     const char* what;
@@ -77,14 +72,12 @@ protected:
         TheFilterPage->TAPS = 4;
         TheFilterPage->COEF_WIDTH = 14;
         TheFilterPage->COEF_UNSIGN = false;
-        SetMessageBoxHandler([this](const wxString& text, const wxString& caption, int style) {
-            asked.push_back((caption + "|" + text).utf8_string() + "|" + std::to_string(style));
-            return answer;
-        });
+        asked.emplace(wxID_NO);
     }
     void TearDown() override
     {
         delete frame;
+        asked.reset();
         TgiLinkTest::TearDown();
     }
 
@@ -110,18 +103,18 @@ protected:
     std::map<std::string, std::string> Reference(const std::string& name, const std::string& text)
     {
         Options().SetValue("WorkDirectory", dir.Path() + "/" + name + "/");
-        ReferenceText() = text;
-        const CoefficientTextSource page = SetCoefficientTextSource(ReadReferenceText);
-        TheOutputFileTable.Reset();
-        GenerateCore();
-        SetCoefficientTextSource(page);
+        {
+            const FixedCoefficientText source(text);
+            TheOutputFileTable.Reset();
+            GenerateCore();
+        }
         return FilesBelow(dir.Path() + "/" + name + "/");
     }
 
     TempDirectory dir;
     TheFrame* frame = nullptr;
-    std::vector<std::string> asked;
-    int answer = wxID_NO;
+    // Installed in SetUp, after the fixture's reset, which would drop it.
+    std::optional<MessageBoxRecorder> asked;
 };
 
 TEST_F(FaultyCoefficientsTest, SaidOnEveryGenerationAndAskedBeforeTheTestMenusGenerate)
@@ -135,11 +128,11 @@ TEST_F(FaultyCoefficientsTest, SaidOnEveryGenerationAndAskedBeforeTheTestMenusGe
             "The coefficient text does not pass its check (" + c.findings + "); generated as it stands";
 
         // A script line's generation asks nothing, says one line and writes today's bytes.
-        asked.clear();
+        asked->boxes.clear();
         std::string said;
         auto written = Generate(GenerateVhdl, "script" + n, said);
         EXPECT_THAT(LinesWith(said, "coefficient text"), testing::ElementsAre(line));
-        EXPECT_TRUE(asked.empty());
+        EXPECT_TRUE(asked->boxes.empty());
         EXPECT_EQ(written.erase("u_TAPVANE.cxf"), 1u);
         EXPECT_FALSE(written.empty());
         EXPECT_EQ(written, Reference("ref" + n, c.text));
@@ -147,18 +140,18 @@ TEST_F(FaultyCoefficientsTest, SaidOnEveryGenerationAndAskedBeforeTheTestMenusGe
         // By hand the person is asked, No by default; No writes nothing.
         const std::string question = "Generation|The coefficient text does not pass its check:\n" + c.findings +
                                      "\n\nGenerate anyway?|" + std::to_string(kQuestionStyle);
-        asked.clear();
-        answer = wxID_NO;
+        asked->boxes.clear();
+        asked->answer = wxID_NO;
         EXPECT_TRUE(Generate(GenerateVhdlByHand, "no" + n, said).empty());
         EXPECT_FALSE(fs::exists(dir.Path() + "/no" + n));
-        EXPECT_THAT(asked, testing::ElementsAre(question));
+        EXPECT_THAT(asked->Lines(), testing::ElementsAre(question));
         EXPECT_EQ(said, "");
 
         // Yes generates as the script line did, in the menu's language.
-        asked.clear();
-        answer = wxID_YES;
+        asked->boxes.clear();
+        asked->answer = wxID_YES;
         auto yes = Generate(GenerateVerilogByHand, "yes" + n, said);
-        EXPECT_THAT(asked, testing::ElementsAre(question));
+        EXPECT_THAT(asked->Lines(), testing::ElementsAre(question));
         EXPECT_THAT(LinesWith(said, "coefficient text"), testing::ElementsAre(line));
         EXPECT_EQ(yes.erase("u_TAPVANE.cxf"), 1u);
         EXPECT_EQ(yes, Reference("vref" + n, c.text));
@@ -184,9 +177,9 @@ TEST_F(FaultyCoefficientsTest, KeptValueIsSaidAndGeneratedAsItStands)
     EXPECT_EQ(written, Reference("keptref", text));
 
     // The generation leaves it kept: the Test menu asks the same.
-    asked.clear();
+    asked->boxes.clear();
     EXPECT_TRUE(Generate(GenerateVhdlByHand, "keptno", said).empty());
-    EXPECT_THAT(asked, testing::ElementsAre("Generation|The coefficient text does not pass its check:\n" +
+    EXPECT_THAT(asked->Lines(), testing::ElementsAre("Generation|The coefficient text does not pass its check:\n" +
                                             findings + "\n\nGenerate anyway?|" + std::to_string(kQuestionStyle)));
 }
 
@@ -195,7 +188,7 @@ TEST_F(FaultyCoefficientsTest, CleanTextSaysAndAsksNothing)
     UseText(1, kClean);
     std::string said;
     auto written = Generate(GenerateVhdlByHand, "clean", said);
-    EXPECT_TRUE(asked.empty());
+    EXPECT_TRUE(asked->boxes.empty());
     EXPECT_EQ(said, "");
     EXPECT_EQ(written.erase("u_TAPVANE.cxf"), 1u);
     EXPECT_EQ(written, Reference("ref", kClean));
@@ -204,7 +197,7 @@ TEST_F(FaultyCoefficientsTest, CleanTextSaysAndAsksNothing)
     TheFilterPage->COEF_TYPE = 1;
     UseText(1, "word\n");
     Generate(GenerateVhdlByHand, "reloadable", said);
-    EXPECT_TRUE(asked.empty());
+    EXPECT_TRUE(asked->boxes.empty());
     EXPECT_EQ(said, "");
 }
 

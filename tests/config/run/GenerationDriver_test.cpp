@@ -7,6 +7,7 @@
 #include "config/run/Generator.h"
 #include "framework/ExtMessageBox.h"
 #include "hdlgen/OutputFileTable.h"
+#include "support/MessageBoxRecorder.h"
 #include "support/TempDirectory.h"
 #include "tgi/Vlnv.h"
 
@@ -194,21 +195,17 @@ TEST_F(GenerationDriverTest, ForeignCharacterInTheModuleNameStopsTheGeneration)
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(program) + " " + c.name);
             UseArguments({program, "-WorkDirectory", work, "-UniqueName", c.name});
-            std::vector<std::string> shown;
-            SetMessageBoxHandler([&](const wxString& text, const wxString& caption, int style) {
-                shown.push_back((caption + "|" + text).utf8_string() + "|" + std::to_string(style));
-                return wxID_OK;
-            });
+            const MessageBoxRecorder shown;
             testing::internal::CaptureStderr();
             GenerateVhdl();
             const std::string said = testing::internal::GetCapturedStderr();
             const std::string text = "Option UniqueName holds " + c.character + tail;
             EXPECT_EQ(said, text + "\n");
             if (std::string(program).find("Generator") == std::string::npos)
-                EXPECT_THAT(shown, ElementsAre("Generation|" + text + "|" +
-                                               std::to_string(MessageBoxOk | MessageBoxWarning)));
+                EXPECT_THAT(shown.Lines(), ElementsAre("Generation|" + text + "|" +
+                                                       std::to_string(MessageBoxOk | MessageBoxWarning)));
             else
-                EXPECT_TRUE(shown.empty());
+                EXPECT_TRUE(shown.boxes.empty());
             EXPECT_TRUE(suite->calls.empty());
             EXPECT_TRUE(suite->vendor.empty());
             EXPECT_TRUE(std::filesystem::is_empty(work));
@@ -239,20 +236,15 @@ TEST_F(GenerationDriverTest, UnwrittenOutputsAreListedInOneBoxWhenSomeoneIsThere
     for (const char* program : {"/opt/tapvane/Tapvane", "/opt/tapvane/TapvaneGenerator"}) {
         SCOPED_TRACE(program);
         UseArguments({program, "-WorkDirectory", below, "-UniqueName", "m_"});
-        std::vector<std::string> shown;
-        SetMessageBoxHandler([&](const wxString& text, const wxString& caption, int style) {
-            shown.push_back((caption + "|" + text).utf8_string() + "|" + std::to_string(style));
-            return wxID_OK;
-        });
+        const MessageBoxRecorder shown;
         testing::internal::CaptureStderr();
         EXPECT_FALSE(GenerateAll());
         EXPECT_EQ(testing::internal::GetCapturedStderr(), said[0] + "\n" + said[1] + "\n");
         if (std::string(program).find("Generator") == std::string::npos)
-            EXPECT_THAT(shown, ElementsAre("Generation|" + said[0] + "\n" + said[1] + "|" +
-                                           std::to_string(MessageBoxOk | MessageBoxWarning)));
+            EXPECT_THAT(shown.Lines(), ElementsAre("Generation|" + said[0] + "\n" + said[1] + "|" +
+                                                   std::to_string(MessageBoxOk | MessageBoxWarning)));
         else
-            EXPECT_TRUE(shown.empty());
-        SetMessageBoxHandler({});
+            EXPECT_TRUE(shown.boxes.empty());
     }
 
     // Every output written: nothing said, nothing shown, true.

@@ -7,9 +7,9 @@
 
 #include "base/OptionStore.h"
 #include "config/run/Generator.h"
-#include "hdlgen/CoefficientReader.h"
 #include "hdlgen/CoreParams.h"
 #include "hdlgen/GenerateCore.h"
+#include "support/FixedCoefficientText.h"
 #include "support/HdlTools.h"
 #include "hdlgen/OutputFileTable.h"
 #include "support/RunOutputs.h"
@@ -47,14 +47,6 @@ const char* const kFlagsOff[] = {"COEF_UNSIGN", "DATA_UNSIGN", "SAMPLEID", "COEF
 
 // What the coefficient page holds after TO_GUI without a COEFFS entry.
 const char kPlaceholderCoefficients[] = "0";
-
-// The coefficient text the reference generation reads.
-std::string& ReferenceCoefficients()
-{
-    static std::string text;
-    return text;
-}
-std::string ReadReferenceCoefficients() { return ReferenceCoefficients(); }
 
 class GeneratorRunTest : public testing::Test {
 protected:
@@ -134,11 +126,9 @@ std::string GenerateHere(const std::string& refDir, int arch, int family, bool v
     Options().SetValue("WorkDirectory", refDir);
     Options().SetValue("UniqueName", unique);
     Options().SetValue("HDL", vhdl ? "VHDL" : "VERILOG");
-    ReferenceCoefficients() = coefficients;
-    SetCoefficientTextSource(ReadReferenceCoefficients);
+    const FixedCoefficientText source(coefficients);
     TheOutputFileTable.Reset();
     GenerateCore();
-    SetCoefficientTextSource(nullptr);
     return refDir;
 }
 

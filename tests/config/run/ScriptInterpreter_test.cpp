@@ -6,6 +6,7 @@
 #include "config/run/ScriptInterpreter.h"
 #include "framework/ExtMessageBox.h"
 #include "framework/ShuttleStrings.h"
+#include "support/MessageBoxRecorder.h"
 #include "support/ProcessState.h"
 #include "support/TempDirectory.h"
 
@@ -288,11 +289,7 @@ TEST_F(ScriptTest, UnreadScriptIsSaid)
     for (const char* program : {"Tapvane", "TapvaneGenerator"}) {
         SCOPED_TRACE(program);
         const bool attended = std::string(program) == "Tapvane";
-        std::vector<std::string> shown;
-        SetMessageBoxHandler([&](const wxString& text, const wxString& caption, int style) {
-            shown.push_back((caption + "|" + text).utf8_string() + "|" + std::to_string(style));
-            return wxID_OK;
-        });
+        const MessageBoxRecorder shown;
         Reset({program, "-Script", missing});
         testing::internal::CaptureStderr();
         RunScriptOption();
@@ -301,9 +298,10 @@ TEST_F(ScriptTest, UnreadScriptIsSaid)
         EXPECT_EQ(testing::internal::GetCapturedStderr(), missingLine + "\n" + folderLine + "\n");
         const std::string style = "|" + std::to_string(MessageBoxOk | MessageBoxWarning);
         if (attended)
-            EXPECT_EQ(shown, (std::vector<std::string>{"Script|" + missingLine + style, "Script|" + folderLine + style}));
+            EXPECT_EQ(shown.Lines(),
+                      (std::vector<std::string>{"Script|" + missingLine + style, "Script|" + folderLine + style}));
         else
-            EXPECT_TRUE(shown.empty());
+            EXPECT_TRUE(shown.boxes.empty());
     }
 }
 
