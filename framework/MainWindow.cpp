@@ -11,7 +11,6 @@
 
 MainWindow* MainFrame = nullptr;
 
-
 namespace {
 
 // Pending paint and size events only: the user's input waits for the main loop.
@@ -41,18 +40,12 @@ bool MainWindow::Create(wxWindow* parent, wxWindowID id, const wxString& title, 
 
 void MainWindow::GrowToFitContents()
 {
-    if (wxSizer* sizer = GetSizer()) {
-        // The notebook keeps the size its pages needed when it was last
-        // asked; they may have been laid out anew since.
-        if (Notebook)
-            Notebook->InvalidateBestSize();
-        const wxSize need = sizer->GetMinSize();
-        const wxSize have = GetClientSize();
-        if (have.x < need.x || have.y < need.y) {
-            SetClientSize(wxSize(std::max(have.x, need.x), std::max(have.y, need.y)));
-            Layout();
-        }
-    }
+    // The notebook keeps the size its pages needed when it was last asked;
+    // they may have been laid out anew since.
+    if (Notebook)
+        Notebook->InvalidateBestSize();
+    if (GrowToContents(this))
+        Layout();
     KeepOnWorkArea();
 }
 
@@ -98,12 +91,6 @@ void MainWindow::KeepOnWorkArea()
     rect = KeptOnArea(rect, area);
     if (rect == now)
         return;
-    // Where only the size changes the place is not asked for again: a
-    // window manager may report it with its frame or without, and would
-    // move the window by the difference.
-    if (rect.GetPosition() == now.GetPosition())
-        SetSize(rect.GetSize());
-    else
-        SetSize(rect);
+    SetWindowRect(this, rect);
     Layout();
 }

@@ -98,9 +98,7 @@ void ExtEditToolTip::ReleaseCapture()
 
 void ExtEditToolTip::OnDismiss(wxEvent& /*event*/)
 {
-    ReleaseCapture();
-    if (IsModal())
-        EndModal(wxID_CANCEL);
+    EndModal(wxID_CANCEL);
 }
 
 int ExtEditToolTip::FilterEvent(wxEvent& event)

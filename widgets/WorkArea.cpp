@@ -41,6 +41,27 @@ wxSize FrameSize(const wxTopLevelWindow* window)
 
 }  // namespace
 
+bool GrowToContents(wxTopLevelWindow* window)
+{
+    wxSizer* sizer = window->GetSizer();
+    if (!sizer)
+        return false;
+    const wxSize need = sizer->GetMinSize();
+    const wxSize have = window->GetClientSize();
+    if (have.x >= need.x && have.y >= need.y)
+        return false;
+    window->SetClientSize(wxSize(std::max(have.x, need.x), std::max(have.y, need.y)));
+    return true;
+}
+
+void SetWindowRect(wxTopLevelWindow* window, const wxRect& rect)
+{
+    if (rect.GetPosition() == window->GetPosition())
+        window->SetSize(rect.GetSize());
+    else
+        window->SetSize(rect);
+}
+
 void RefitWhenFramed(wxTopLevelWindow* window, std::function<void()> refit)
 {
     struct Watch {
@@ -80,20 +101,11 @@ void HoldOnWorkArea(wxTopLevelWindow* window)
         // A frame made known at the first show may have been taken from the
         // contents (the toolkit keeps the whole size then): they get their
         // size back first.
-        if (wxSizer* sizer = window->GetSizer()) {
-            const wxSize need = sizer->GetMinSize();
-            const wxSize have = window->GetClientSize();
-            if (have.x < need.x || have.y < need.y)
-                window->SetClientSize(wxSize(std::max(have.x, need.x), std::max(have.y, need.y)));
-        }
+        GrowToContents(window);
         const wxRect now = window->GetRect();
         const wxRect kept = KeptOnArea(now, WorkAreaOf(window));
-        if (kept == now)
-            return;
-        if (kept.GetPosition() == now.GetPosition())
-            window->SetSize(kept.GetSize());
-        else
-            window->SetSize(kept);
+        if (kept != now)
+            SetWindowRect(window, kept);
     };
     keep();
     RefitWhenFramed(window, keep);

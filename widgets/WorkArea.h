@@ -18,6 +18,14 @@ wxRect WorkAreaAt(const wxPoint& point, const wxWindow* window);
 // needed: one that lies on the area already comes back as it was.
 wxRect KeptOnArea(wxRect rect, const wxRect& area);
 
+// Grows the window's client area to its sizer's minimum where it is
+// smaller; true when it grew. A window that fits keeps its size.
+bool GrowToContents(wxTopLevelWindow* window);
+// Gives the window the rectangle. Where only the size changes the place is
+// not asked for again: a window manager may report it with its frame or
+// without, and would move the window by the difference.
+void SetWindowRect(wxTopLevelWindow* window, const wxRect& rect);
+
 // Runs refit after the event in which the window manager has made the frame
 // of a top-level window (title bar and borders) known or changed it: the
 // toolkit counts a frame in the window's rectangle only from then on, and

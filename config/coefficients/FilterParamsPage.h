@@ -57,6 +57,9 @@ public:
     // Puts the whole file, read as text, into the editor. An unreadable file
     // (or one above 16 MiB) keeps the text, shows why and gives false.
     bool LoadCoefficientFile(const std::string& path);
+    // Replaces the editor's text, with the lines of it held in another
+    // radix (none for a text that comes in whole), and checks it.
+    void SetText(const wxString& text, std::vector<HeldLines::Line> held = {});
     // Checks pass and, unless the coefficients are reloadable, every line too.
     bool IsValid();
     // What IsValid finds wrong, in one line: how many lines the editor marks
@@ -97,9 +100,6 @@ private:
     void OnLoad(wxCommandEvent& event);
     void ZeroCoefficients(wxCommandEvent& event);
     void OnEditorChanged(wxCommandEvent& event);
-    // Replaces the editor's text, with the lines of it held in another
-    // radix, and checks it.
-    void SetText(const wxString& text, std::vector<HeldLines::Line> held = {});
 
     wxDECLARE_DYNAMIC_CLASS(FilterParamsPage);
     wxDECLARE_EVENT_TABLE();

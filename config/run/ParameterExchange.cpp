@@ -41,13 +41,8 @@ void TransferCoefficients(Shuttle& shuttle)
     // The default came back: keep the editor's text unless the shuttle really holds that text.
     if (text == missing && !(shuttle.Exchange(wxS("COEFFS")) && !shuttle.Value.empty()))
         return;
-    if (editor->Text != text) {
-        // A text that comes in whole is written in the page's radix: no line
-        // of the old text stays held in another.
-        TheCoefficientPage->Held.Clear();
-        editor->Text = text;
-        editor->TextChanged();
-    }
+    if (editor->Text != text)
+        TheCoefficientPage->SetText(text);
 }
 
 // Every registered page, in registry order, through the shuttle.

@@ -59,7 +59,7 @@ void PlayUser(MainWindow* frame)
         Say("no editor");
         return;
     }
-    frame->Notebook->SetSelection(2 - 1);
+    frame->Notebook->SetSelection(1);  // "Coefficient Entry"
     editor->Text = wxS("coefficient_set_1\n1\n99999999\n2\n");
     editor->TextChanged();
     RunValidationPasses(*page);

@@ -1,5 +1,5 @@
 #include "support/Desktop.h"
-#include "support/X11Property.h"
+#include "support/X11Window.h"
 
 #include <wx/app.h>
 #include <wx/stopwatch.h>
@@ -156,23 +156,20 @@ void PressCloseBox(const wxTopLevelWindow* window)
 {
     Display* display = ServerDisplay();
     const Window xWindow = XWindowOf(window);
+    if (!WindowManagerRunning()) {
+        SendCloseRequest(display, xWindow);
+        return;
+    }
+    // What a pager or a task bar asks; the window manager then closes the
+    // window as its close box does.
     XEvent event = {};
     event.xclient.type = ClientMessage;
     event.xclient.window = xWindow;
     event.xclient.format = 32;
-    if (WindowManagerRunning()) {
-        // What a pager or a task bar asks; the window manager then closes
-        // the window as its close box does.
-        event.xclient.message_type = XInternAtom(display, "_NET_CLOSE_WINDOW", False);
-        event.xclient.data.l[0] = CurrentTime;
-        event.xclient.data.l[1] = 2;  // from a pager: a direct user action
-        XSendEvent(display, DefaultRootWindow(display), False,
-                   SubstructureRedirectMask | SubstructureNotifyMask, &event);
-    } else {
-        event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
-        event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
-        event.xclient.data.l[1] = CurrentTime;
-        XSendEvent(display, xWindow, False, NoEventMask, &event);
-    }
+    event.xclient.message_type = XInternAtom(display, "_NET_CLOSE_WINDOW", False);
+    event.xclient.data.l[0] = CurrentTime;
+    event.xclient.data.l[1] = 2;  // from a pager: a direct user action
+    XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask,
+               &event);
     XFlush(display);
 }

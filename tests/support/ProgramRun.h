@@ -3,6 +3,8 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include "support/X11Window.h"
+
 #include <X11/Xlib.h>
 
 #include <fcntl.h>
@@ -92,20 +94,6 @@ inline std::vector<char*> Pointers(std::vector<std::string>& texts)
     return pointers;
 }
 
-// Asks a top-level window to close, as its close box does.
-inline void PressCloseBox(Display* display, Window window)
-{
-    XEvent event {};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
-    event.xclient.data.l[1] = CurrentTime;
-    XSendEvent(display, window, False, NoEventMask, &event);
-    XFlush(display);
-}
-
 }  // namespace programrun
 
 // Starts the program and watches the X display for top-level windows being
@@ -159,7 +147,7 @@ inline RunResult RunProgram(const ProgramStart& start, std::chrono::milliseconds
             ++result.windowsMapped;
             // Not a menu or tool tip: a window of its own.
             if (start.atFirstWindow == AtFirstWindow::Close && !acted && !event.xmap.override_redirect) {
-                programrun::PressCloseBox(display, event.xmap.window);
+                SendCloseRequest(display, event.xmap.window);
                 acted = true;
             }
         }

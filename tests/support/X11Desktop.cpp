@@ -10,7 +10,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
-#include "support/X11Property.h"
+#include "support/X11Window.h"
 
 #include <chrono>
 #include <cstdio>
