@@ -77,9 +77,14 @@ void RefitWhenFramed(wxTopLevelWindow* window, std::function<void()> refit)
     const auto check = [window, watch](wxEvent& event) {
         event.Skip();
         const wxSize frame = FrameSize(window);
-        if (frame == watch->frame)
-            return;
+        const bool framed = frame != watch->frame;
         watch->frame = frame;
+        const wxRect area = WorkAreaOf(window);
+        const wxSize size = window->GetSize();
+        const bool tooLarge =
+            event.GetEventType() == wxEVT_SIZE && (size.x > area.width || size.y > area.height);
+        if (!framed && !tooLarge)
+            return;
         if (watch->queued || !window->IsShown() || window->IsMaximized() || window->IsFullScreen())
             return;
         watch->queued = true;

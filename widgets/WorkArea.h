@@ -30,7 +30,10 @@ void SetWindowRect(wxTopLevelWindow* window, const wxRect& rect);
 // of a top-level window (title bar and borders) known or changed it: the
 // toolkit counts a frame in the window's rectangle only from then on, and
 // keeps the contents' size, so that a window fitted to the work area before
-// would reach past it. Nothing runs for a maximised or full-screen window.
+// would reach past it. It also runs after a resize that leaves the window
+// larger than the work area: a window manager that frames a window while it
+// maps it may resize it after the refit. Nothing runs for a maximised or
+// full-screen window.
 void RefitWhenFramed(wxTopLevelWindow* window, std::function<void()> refit);
 
 // Keeps a dialog, its frame included, wholly on the work area of its

@@ -123,10 +123,13 @@ int main(int argc, char** argv)
         return 2;
     }
     XSetErrorHandler(IgnoreErrors);
+    int result = 2;
     if (!std::strcmp(argv[1], "wait-wm"))
-        return WaitForWindowManager(display, std::atof(argv[2]));
-    if (!std::strcmp(argv[1], "panel"))
-        return Panel(display, std::atoi(argv[2]));
-    std::fprintf(stderr, "x11_desktop: unknown command %s\n", argv[1]);
-    return 2;
+        result = WaitForWindowManager(display, std::atof(argv[2]));
+    else if (!std::strcmp(argv[1], "panel"))
+        result = Panel(display, std::atoi(argv[2]));
+    else
+        std::fprintf(stderr, "x11_desktop: unknown command %s\n", argv[1]);
+    XCloseDisplay(display);
+    return result;
 }

@@ -1,31 +1,44 @@
 #!/usr/bin/env bash
-# Runs a test command on a desktop inside the X server of the calling
-# xvfb-run: a window manager (openbox or metacity), and with --panel a panel
-# that reserves 32 pixels at the lower edge. The command starts only once the
-# window manager is up and the work area leaves the panel out; the session
-# ends with it, and its exit code is the session's.
-#   desktop-session.sh X11_DESKTOP WM [--panel] -- COMMAND...
+# Runs a test command in an X server of its own with a screen of the given
+# size: bare (none), or a desktop with a window manager (openbox or metacity)
+# and with --panel a panel that reserves 32 pixels at the lower edge. The X
+# server picks a free display itself, so that sessions started side by side
+# never take the same one. The command starts only once the window manager is
+# up and the work area leaves the panel out; the session ends with it, and
+# its exit code is the session's.
+#   desktop-session.sh X11_DESKTOP WIDTHxHEIGHT none|openbox|metacity [--panel] -- COMMAND...
 set -u
-tool=$1 wm=$2
-shift 2
+tool=$1 screen=$2 wm=$3
+shift 3
 panel=0
 if [ "${1:-}" = --panel ]; then panel=1; shift; fi
 [ "${1:-}" = -- ] && shift
 pids=()
-cleanup() { [ ${#pids[@]} -gt 0 ] && kill "${pids[@]}" 2>/dev/null; wait 2>/dev/null; }
+scratch=$(mktemp -d)
+cleanup() {
+  [ ${#pids[@]} -gt 0 ] && kill "${pids[@]}" 2>/dev/null
+  wait 2>/dev/null
+  rm -rf "$scratch"
+}
 trap cleanup EXIT
+
+Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3>"$scratch/display" >/dev/null 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do [ -s "$scratch/display" ] && break; sleep 0.1; done
+[ -s "$scratch/display" ] || { echo "desktop-session: the X server did not start" >&2; exit 2; }
+export DISPLAY=":$(head -n1 "$scratch/display")"
+
 case "$wm" in
+  none) ;;
   openbox) openbox --sm-disable >/dev/null 2>&1 & pids+=($!) ;;
   metacity) metacity --sm-disable >/dev/null 2>&1 & pids+=($!) ;;
   *) echo "desktop-session: unknown window manager $wm" >&2; exit 2 ;;
 esac
-"$tool" wait-wm 20 || exit 2
+if [ "$wm" != none ]; then "$tool" wait-wm 20 || exit 2; fi
 if [ $panel = 1 ]; then
-  fifo=$(mktemp -u)
-  mkfifo "$fifo"
-  "$tool" panel 32 >"$fifo" & pids+=($!)
-  read -r -t 20 ready <"$fifo"
-  rm -f "$fifo"
+  mkfifo "$scratch/panel"
+  "$tool" panel 32 >"$scratch/panel" & pids+=($!)
+  read -r -t 20 ready <"$scratch/panel"
   [ "${ready:-}" = ready ] || { echo "desktop-session: the panel did not come up" >&2; exit 2; }
 fi
 "$@"
