@@ -336,11 +336,23 @@ void ExtEditCtrl::ShowLineMessage(int line, int x, int y)
     const wxString message = model_.GetLineMessage(line);
     if (message.empty())
         return;
-    {
-        ExtEditToolTip tip;
-        tip.ShowAt(this, wxString::Format(wxS("   Line %i: %s"), line, message), x, y);
-    }
+    // On the heap, as every child of the editor: whatever the message's loop
+    // runs may destroy the editor, which takes its children with it.
+    wxWeakRef<ExtEditToolTip> tip(new ExtEditToolTip);
+    message_ = tip;
+    tip->ShowAt(this, wxString::Format(wxS("   Line %i: %s"), line, message), x, y);
+    if (tip)
+        tip->Destroy();
     SetFocus();
+}
+
+void ExtEditCtrl::TextChanged()
+{
+    // A message open on a line of the text that is replaced would speak of
+    // a line that is gone.
+    if (message_ && message_->IsModal())
+        message_->EndModal(wxID_CANCEL);
+    model_.TextChanged();
 }
 
 // ---------------------------------------------------------------- hooks of the model

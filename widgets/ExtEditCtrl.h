@@ -3,10 +3,12 @@
 // right-click menu and a per-line message tool tip.
 #pragma once
 #include "widgets/EditModel.h"
+#include "widgets/ExtEditToolTip.h"
 #include "widgets/ExtVListBox.h"
 
 #include <wx/font.h>
 #include <wx/validate.h>
+#include <wx/weakref.h>
 
 class ExtEditCtrl : public ExtVListBox {
     // The model with the window's side of its hooks. Declared first: the
@@ -50,7 +52,8 @@ public:
     wxString& Text;
     bool& Greyed;
     MarkUp*& MarkUpProvider;  // not owned; must outlive the editor
-    void TextChanged() { model_.TextChanged(); }
+    // Also closes a line message that is open.
+    void TextChanged();
     wxString GetLine(int line) const { return model_.GetLine(line); }
     int GetLineCount() const { return model_.GetLineCount(); }
 
@@ -83,6 +86,8 @@ private:
 
     wxFont editorFont_;
     wxFont boldFont_;
+    // The line message while it is open.
+    wxWeakRef<ExtEditToolTip> message_;
 
     wxDECLARE_EVENT_TABLE();
 };

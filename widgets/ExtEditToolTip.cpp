@@ -18,13 +18,32 @@ wxEND_EVENT_TABLE()
 
 ExtEditToolTip::ExtEditToolTip() = default;
 
+namespace {
+
+// Closes the window once the current event is over; queued on the window,
+// so that a window gone by then takes the request with it.
+void CloseLater(wxWindow* window, bool force)
+{
+    if (window && !window->IsBeingDeleted())
+        window->CallAfter([window, force] { window->Close(force); });
+}
+
+}  // namespace
+
 ExtEditToolTip::~ExtEditToolTip()
 {
-    // Destroyed whatever way ShowAt was left: no filter and no capture may
-    // outlive the window.
+    // Destroyed whatever way ShowAt was left, or with the editor while it
+    // ran: no filter, no capture and no loop may outlive the window, and a
+    // close request it held still goes on.
+    if (destroyed_) {
+        *destroyed_ = true;
+        if (loop_ && loop_->IsRunning())
+            loop_->ScheduleExit();
+    }
     if (filtering_)
         wxEvtHandler::RemoveFilter(this);
     ReleaseCapture();
+    CloseLater(heldClose_.get(), heldCloseForced_);
 }
 
 void ExtEditToolTip::ShowAt(wxWindow* editor, const wxString& text, int x, int y)
@@ -60,6 +79,10 @@ void ExtEditToolTip::ShowAt(wxWindow* editor, const wxString& text, int x, int y
     const wxSize size = GetSize();
     Move(KeptOnArea(wxRect(wxPoint(x - 4, y - size.y / 2), size), area).GetPosition());
 
+    owner_ = wxGetTopLevelParent(editor);
+
+    bool destroyed = false;
+    destroyed_ = &destroyed;
     wxGUIEventLoop loop;
     loop_ = &loop;
     open_ = true;
@@ -74,12 +97,18 @@ void ExtEditToolTip::ShowAt(wxWindow* editor, const wxString& text, int x, int y
     // Closed already while the window was shown (the capture was lost).
     if (open_)
         loop.Run();
+    if (destroyed)
+        return;
+    destroyed_ = nullptr;
     loop_ = nullptr;
     open_ = false;
     wxEvtHandler::RemoveFilter(this);
     filtering_ = false;
     ReleaseCapture();
     Hide();
+    // Only now, outside the editor's event: the close may destroy the editor.
+    CloseLater(heldClose_.get(), heldCloseForced_);
+    heldClose_ = nullptr;
 }
 
 void ExtEditToolTip::EndModal(int /*code*/)
@@ -110,6 +139,14 @@ int ExtEditToolTip::FilterEvent(wxEvent& event)
     // was made in the program and is left to whoever it is sent to.
     auto* target = dynamic_cast<wxWindow*>(event.GetEventObject());
     const bool mine = !target || target == this || target->GetParent() == this;
+    if (type == wxEVT_CLOSE_WINDOW && !mine) {
+        HoldCloseRequest(event);
+        return Event_Processed;
+    }
+    if (OwnerLeftItsPlace(event)) {
+        EndModal(wxID_CANCEL);
+        return Event_Skip;
+    }
     if (type == wxEVT_KEY_DOWN || type == wxEVT_CHAR_HOOK) {
         if (static_cast<wxKeyEvent&>(event).GetKeyCode() == WXK_ESCAPE)
             EndModal(wxID_CANCEL);
@@ -129,6 +166,33 @@ int ExtEditToolTip::FilterEvent(wxEvent& event)
     if (event.IsKindOf(wxCLASSINFO(wxMouseEvent)))
         return Event_Processed;
     return Event_Skip;
+}
+
+bool ExtEditToolTip::OwnerLeftItsPlace(const wxEvent& event) const
+{
+    if (!owner_ || event.GetEventObject() != owner_.get())
+        return false;
+    const wxEventType type = event.GetEventType();
+    if (type == wxEVT_ICONIZE)
+        return static_cast<const wxIconizeEvent&>(event).IsIconized();
+    if (type == wxEVT_SHOW)
+        return !static_cast<const wxShowEvent&>(event).IsShown();
+    if (type == wxEVT_ACTIVATE)
+        return !static_cast<const wxActivateEvent&>(event).GetActive();
+    return false;
+}
+
+void ExtEditToolTip::HoldCloseRequest(wxEvent& event)
+{
+    // Carried out once the window is closed and the editor's event is over:
+    // now it would destroy the editor, and this window with it, while both
+    // are still in use.
+    auto& close = static_cast<wxCloseEvent&>(event);
+    heldClose_ = dynamic_cast<wxWindow*>(close.GetEventObject());
+    heldCloseForced_ = heldCloseForced_ || !close.CanVeto();
+    if (close.CanVeto())
+        close.Veto();
+    EndModal(wxID_CANCEL);
 }
 
 void ExtEditToolTip::OnMouseDismiss(wxMouseEvent& event)

@@ -7,6 +7,7 @@
 #pragma once
 #include <wx/eventfilter.h>
 #include <wx/popupwin.h>
+#include <wx/weakref.h>
 
 class wxGUIEventLoop;
 
@@ -22,6 +23,10 @@ public:
     // it has been closed; until then the rest of the program takes no input.
     // It stays wholly on the display that holds the point: moved left or up
     // where it would cross the display's edge, wrapped where wider.
+    // The object must live on the heap: the editor is its parent and may be
+    // destroyed with it; ShowAt then returns without touching it again.
+    // A request to close a window while it is open closes it first and is
+    // carried out once the editor's event is over.
     void ShowAt(wxWindow* editor, const wxString& text, int x, int y);
     // True from the show until the window is closed.
     bool IsModal() const { return open_; }
@@ -32,8 +37,14 @@ public:
 
 private:
     // Sees every event of the program while the window is shown: a click or
-    // Escape anywhere closes it, other input to other windows is dropped.
+    // Escape anywhere closes it, other input to other windows is dropped, a
+    // close request waits, and its window hidden, iconified or deactivated
+    // closes it.
     int FilterEvent(wxEvent& event) override;
+    // True when the event tells that the window the editor stands in no
+    // longer shows the message's place.
+    bool OwnerLeftItsPlace(const wxEvent& event) const;
+    void HoldCloseRequest(wxEvent& event);
 
     void OnMouseDismiss(wxMouseEvent& event);
     void OnButtonDismiss(wxCommandEvent& event);
@@ -43,6 +54,13 @@ private:
     wxGUIEventLoop* loop_ = nullptr;
     bool open_ = false;
     bool filtering_ = false;
+    // Set by the destructor while ShowAt runs: it must not touch the object.
+    bool* destroyed_ = nullptr;
+    // The top-level window of the editor.
+    wxWeakRef<wxWindow> owner_;
+    // A close request that came while the window was open.
+    wxWeakRef<wxWindow> heldClose_;
+    bool heldCloseForced_ = false;
 
     wxDECLARE_EVENT_TABLE();
 };

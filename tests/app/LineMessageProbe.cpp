@@ -1,12 +1,18 @@
 // Test program: the whole program, with every module, and one more hook that
-// plays a user of the coefficient page once the window is up: a faulty line,
-// a real click on its mark, a click elsewhere, a key typed, and the close
-// box. It prints what it saw, one line per step, for the test that runs it.
+// plays a user of the coefficient page once the window is up: a faulty line
+// and a real click on its mark; while the message is open, what the scenario
+// named by the first argument does (a click elsewhere, a close request, an
+// iconify, ...); then, where the program still runs, the close box. It prints
+// what it saw, one line per step, for the test that runs it.
+//   line_message_probe SCENARIO [program options...]
 #include "app/ModuleHooks.h"
 #include "app/TheApp.h"
 #include "app/TheFrame.h"
 #include "config/coefficients/FilterParamsPage.h"
+#include "config/filter/FilterValidation.h"
+#include "config/filter/TapvanePage.h"
 #include "support/Desktop.h"
+#include "support/X11Window.h"
 #include "widgets/ExtEditCtrl.h"
 #include "widgets/ExtEditToolTip.h"
 #include "widgets/ExtNotebook.h"
@@ -14,13 +20,24 @@
 #include <wx/app.h>
 #include <wx/stattext.h>
 #include <wx/stopwatch.h>
+#include <wx/timer.h>
 #include <wx/uiaction.h>
+#include <wx/weakref.h>
+
+#include <gdk/gdkx.h>
+#include <gtk/gtk.h>
+
+#include <X11/Xatom.h>
 
 #include <cstdio>
+#include <cstring>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace {
+
+std::string scenario;
 
 void Say(const wxString& line)
 {
@@ -32,31 +49,141 @@ ExtEditToolTip* ShownToolTip(ExtEditCtrl* editor)
 {
     for (wxWindow* child : editor->GetChildren())
         if (auto* tip = dynamic_cast<ExtEditToolTip*>(child))
-            if (tip->IsShown())
+            if (tip->IsShown() && tip->IsModal())
                 return tip;
     return nullptr;
 }
 
-// Lets the toolkit run until the condition holds or two seconds are over.
-bool WaitFor(const std::function<bool()>& condition)
+// Lets the toolkit run until the condition holds; false when it never did
+// within a bound that only a fault reaches.
+bool WaitFor(const std::function<bool()>& condition, long boundMs = 15000)
 {
     wxStopWatch clock;
     while (!condition()) {
-        if (clock.Time() > 2000)
+        if (clock.Time() > boundMs)
             return false;
         RunFor(20);
     }
     return true;
 }
 
+// Runs the step once, from inside the message's own loop, as soon as the
+// message is open: a timer, which every loop of the toolkit serves.
+class WhileOpen : private wxTimer {
+public:
+    WhileOpen(ExtEditCtrl* editor, std::function<void(ExtEditToolTip*)> step)
+        : editor_(editor), step_(std::move(step))
+    {
+        Start(20);
+    }
+    bool Ran() const { return ran_; }
+
+private:
+    void Notify() override
+    {
+        if (ran_)
+            return;
+        if (ExtEditToolTip* tip = ShownToolTip(editor_)) {
+            ran_ = true;
+            Stop();
+            step_(tip);
+        }
+    }
+
+    ExtEditCtrl* editor_;
+    std::function<void(ExtEditToolTip*)> step_;
+    bool ran_ = false;
+};
+
+Window XWindowOf(const wxWindow* window)
+{
+    GdkWindow* gdkWindow = gtk_widget_get_window(static_cast<GtkWidget*>(window->GetHandle()));
+    return gdkWindow ? gdk_x11_window_get_xid(gdkWindow) : None;
+}
+
+Display* XDisplay()
+{
+    return gdk_x11_display_get_xdisplay(gdk_display_get_default());
+}
+
+// Asks the window manager to show another virtual desktop, as a pager does.
+void SwitchDesktop(long desktop)
+{
+    Display* display = XDisplay();
+    XEvent event {};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = DefaultRootWindow(display);
+    event.xclient.format = 32;
+    event.xclient.message_type = XInternAtom(display, "_NET_CURRENT_DESKTOP", False);
+    event.xclient.data.l[0] = desktop;
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display, DefaultRootWindow(display), False,
+               SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    XFlush(display);
+}
+
+long CurrentDesktop()
+{
+    const std::vector<long> value =
+        X11Property(XDisplay(), DefaultRootWindow(XDisplay()), "_NET_CURRENT_DESKTOP", XA_CARDINAL);
+    return value.empty() ? -1 : value[0];
+}
+
+// What the scenario does while the message is open; said on standard output.
+void ActWhileOpen(const std::string& what, MainWindow* frame, ExtEditToolTip* tip)
+{
+    if (what == "click") {
+        const wxRect rect = tip->GetScreenRect();
+        wxString text;
+        for (wxWindow* child : tip->GetChildren())
+            if (auto* label = dynamic_cast<wxStaticText*>(child))
+                text = label->GetLabel();
+        Say("message " + text);
+        const wxPoint mark = rect.GetPosition() + wxPoint(4, rect.height / 2);
+        Say(wxString::Format("beside the mark %d, whole %d, on the work area %d", rect.Contains(mark),
+                             rect.width > 20 && rect.height > 5, ServerWorkArea().Contains(rect)));
+        // A click elsewhere: on the page's summary, away from the message.
+        wxUIActionSimulator other;
+        const wxRect pageRect = frame->Notebook->GetScreenRect();
+        const wxPoint away(pageRect.x + 20, pageRect.y + pageRect.height / 3);
+        other.MouseMove(away);
+        WaitFor([away] { return wxGetMousePosition() == away; });
+        other.MouseClick();
+    } else if (what == "close-box") {
+        PressCloseBox(frame);
+    } else if (what == "delete-window") {
+        // The request itself, as a window manager passes it on.
+        SendCloseRequest(XDisplay(), XWindowOf(frame));
+    } else if (what == "quit") {
+        frame->Close(true);
+    } else if (what == "iconify") {
+        frame->Iconize(true);
+    } else if (what == "desktop") {
+        SwitchDesktop(1);
+    } else if (what == "rebuild") {
+        // A filter-type change whose rebuild is already queued.
+        TheFilterPage->CFG_ARCH = TheFilterPage->CFG_ARCH == 2 ? 4 : 2;
+        ScheduleRebuildForFilterType();
+    } else if (what == "exchange") {
+        TheCoefficientPage->SetText(wxS("coefficient_set_1\n5\n6\n"));
+    }
+}
+
 // Every step runs from the main loop; the line message runs a loop of its
-// own, inside which the steps that inspect and close it run.
+// own, inside which the scenario acts.
 void PlayUser(MainWindow* frame)
 {
     FilterParamsPage* page = TheCoefficientPage;
     ExtEditCtrl* editor = page ? page->Editor : nullptr;
     if (!editor) {
         Say("no editor");
+        return;
+    }
+    const bool managed = WindowManagerRunning();
+    if ((scenario == "iconify" || scenario == "desktop") && !managed) {
+        // Nobody iconifies a window or switches desktops on a bare server.
+        Say("no window manager");
+        PressCloseBox(frame);
         return;
     }
     frame->Notebook->SetSelection(1);  // "Coefficient Entry"
@@ -67,74 +194,107 @@ void PlayUser(MainWindow* frame)
         Say("window never settled");
     const int line = 2;
     const int height = editor->Model().LineHeight;
-    const wxPoint mark = editor->ClientToScreen(wxPoint(editor->GetClientSize().x - 7, line * height + height / 2));
-    Say(wxString::Format("mark %d,%d", mark.x, mark.y));
+    const int lineY = line * height + height / 2;
+    const wxPoint mark = editor->ClientToScreen(wxPoint(editor->GetClientSize().x - 7, lineY));
 
+    // The pointer comes from the text, as a user's does, and stands on the
+    // mark before the click.
     wxUIActionSimulator user;
-    user.MouseMove(editor->ClientToScreen(wxPoint(editor->GetClientSize().x / 2, line * height + height / 2)));
-    RunFor(100);
+    const wxPoint text = editor->ClientToScreen(wxPoint(editor->GetClientSize().x / 2, lineY));
+    user.MouseMove(text);
+    WaitFor([text] { return wxGetMousePosition() == text; });
     user.MouseMove(mark);
-    RunFor(200);
-    // The click opens the message inside the editor's mouse event; what
-    // follows runs within the message's own loop.
-    static bool seen = false;
-    editor->CallAfter([editor, frame, mark] {
-        ExtEditToolTip* tip = nullptr;
-        WaitFor([&] { return (tip = ShownToolTip(editor)) != nullptr; });
-        seen = true;
-        if (!tip) {
-            Say("no message");
-            return;
-        }
-        RunFor(100);
-        const wxRect rect = tip->GetScreenRect();
-        wxString text;
-        for (wxWindow* child : tip->GetChildren())
-            if (auto* label = dynamic_cast<wxStaticText*>(child))
-                text = label->GetLabel();
-        const wxRect area = ServerWorkArea();
-        Say("message " + text);
-        Say(wxString::Format("beside the mark %d, whole %d, on the work area %d",
-                             rect.Contains(mark), rect.width > 20 && rect.height > 5,
-                             area.Contains(rect)));
-        // A click elsewhere: on the page's summary, away from the message.
-        wxUIActionSimulator other;
-        const wxRect pageRect = frame->Notebook->GetScreenRect();
-        other.MouseMove(wxPoint(pageRect.x + 20, pageRect.y + pageRect.height / 3));
-        RunFor(50);
-        other.MouseClick();
-    });
+    WaitFor([mark] { return wxGetMousePosition() == mark; });
+
+    const int variant = TheFilterPage ? TheFilterPage->LayoutVariant : -1;
+    // A close request may take the window while the message is open.
+    const wxWeakRef<wxWindow> window(frame);
+    WhileOpen act(editor, [frame](ExtEditToolTip* tip) { ActWhileOpen(scenario, frame, tip); });
     user.MouseClick();
-    // Back in the main loop once the message has been seen and has closed.
-    if (!WaitFor([] { return seen; }) || !WaitFor([editor] { return ShownToolTip(editor) == nullptr; })) {
+    // Back in the main loop once the message has been seen and has closed;
+    // a close request ends the program meanwhile.
+    if (!WaitFor([&act] { return act.Ran(); })) {
+        Say("no message");
+        PressCloseBox(frame);
+        return;
+    }
+    if (scenario == "close-box" || scenario == "delete-window" || scenario == "quit") {
+        // The close goes on once the message is closed: the window goes, and
+        // the program ends with the close box's code.
+        Say(WaitFor([&window] { return !window || wxTheApp->IsScheduledForDestruction(window.get()); })
+                ? "window gone"
+                : "window stayed");
+        return;
+    }
+    if (scenario == "rebuild") {
+        Say(WaitFor([variant] { return TheFilterPage && TheFilterPage->LayoutVariant != variant; })
+                ? "rebuilt"
+                : "not rebuilt");
+        // The rebuild may leave the message open: a click elsewhere ends it.
+        if (ExtEditToolTip* tip = ShownToolTip(editor))
+            tip->EndModal(wxID_CANCEL);
+    }
+    if (!WaitFor([editor] { return ShownToolTip(editor) == nullptr; })) {
         Say("still open");
         return;
     }
     Say("closed");
-    RunFor(100);
-    // Typing reaches the editor: it has the focus back.
-    editor->SetFocus();
-    RunFor(100);
-    const wxString before = editor->Text;
-    user.Char('7');
-    Say(WaitFor([editor, before] { return editor->Text != before; }) ? "typed" : "typing lost");
+    if (scenario == "exchange")
+        Say(editor->Text == wxS("coefficient_set_1\n5\n6\n") ? "new text" : "old text");
+    if (scenario == "iconify") {
+        // The message may have closed as the window lost the focus, before
+        // the window manager said the window is iconified. Metacity drops a
+        // request that comes while the pointer is held (it takes the focus
+        // first, which closes the message): asked again, it iconifies.
+        if (!WaitFor([frame] { return frame->IsIconized(); }, 3000)) {
+            Say("asked again");
+            frame->Iconize(true);
+        }
+        Say(WaitFor([frame] { return frame->IsIconized(); }) ? "iconified" : "not iconified");
+        frame->Iconize(false);
+        WaitFor([frame] { return !frame->IsIconized() && frame->IsShownOnScreen(); });
+    }
+    if (scenario == "desktop") {
+        SwitchDesktop(0);
+        WaitFor([] { return CurrentDesktop() == 0; });
+        WaitUntilSettled(frame);
+    }
+    if (scenario == "click" || scenario == "exchange") {
+        // Typing reaches the editor: it has the focus back.
+        editor->SetFocus();
+        WaitFor([editor] { return wxWindow::FindFocus() == editor; });
+        const wxString before = editor->Text;
+        user.Char('7');
+        Say(WaitFor([editor, before] { return editor->Text != before; }) ? "typed" : "typing lost");
+    }
     // The close box ends the program; its exit code tells.
     PressCloseBox(frame);
 }
 
 void ScenarioHook(MainWindow* frame, int phase)
 {
+    // Queued on the program, not on the window, which a scenario closes.
     if (phase == PhaseStartUp)
-        frame->CallAfter([frame] { PlayUser(frame); });
+        wxTheApp->CallAfter([frame] { PlayUser(frame); });
 }
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: line_message_probe SCENARIO [options...]\n");
+        return 2;
+    }
+    scenario = argv[1];
+    // The program sees its own options only.
+    std::vector<char*> args{argv[0]};
+    args.insert(args.end(), argv + 2, argv + argc);
+    int count = static_cast<int>(args.size());
+    args.push_back(nullptr);
     static std::vector<ModuleHook> hooks(FixedModuleHooks(), FixedModuleHooks() + FixedModuleHookCount());
     hooks.push_back(ScenarioHook);
     TheFrame::OverrideHooks(hooks.data(), static_cast<int>(hooks.size()));
     wxApp::SetInstance(new TheApp);
-    return wxEntry(argc, argv);
+    return wxEntry(count, args.data());
 }

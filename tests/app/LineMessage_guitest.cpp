@@ -1,44 +1,64 @@
 // The line message in the whole program, as a user meets it on a desktop (or
-// a bare X server): a real click on a faulty line's mark shows the message
-// whole beside the mark, a click elsewhere closes it, the editor takes the
-// keys typed next, and the close box ends the program with 1. Standard error
-// says nothing of the mouse capture, of an assertion or of the toolkit.
+// a bare X server): a real click on a faulty line's mark opens it; whatever
+// then happens while it is open (a click elsewhere, the close box, a close
+// request, a forced close, an iconify, another desktop, a queued rebuild, a
+// new text) closes it, and the program either answers afterwards or ends
+// with 1 as the close box ends it. Standard error says nothing of the mouse
+// capture, of an assertion, of the toolkit or of a sanitizer.
 #include "support/ProgramRun.h"
 #include "support/TempDirectory.h"
 
-#include <fstream>
-#include <sstream>
+#include <string>
+#include <vector>
 
 namespace {
 
-std::string ReadAll(const std::string& path)
-{
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+struct Scenario {
+    const char* name;
+    std::vector<const char*> said;  // each in this order in what the probe says
+};
 
-TEST(LineMessageRun, ShowsWholeClosesOnAClickAndTheWindowAnswersAfterwards)
+// Where no window manager runs, nothing iconifies or switches desktops: the
+// probe says so and only closes the window.
+const Scenario Scenarios[] = {
+    {"click",
+     {"message    Line 2: coefficient must be less than", "beside the mark 1, whole 1, on the work area 1",
+      "closed\ntyped\n"}},
+    {"close-box", {"window gone\n"}},
+    {"delete-window", {"window gone\n"}},
+    {"quit", {"window gone\n"}},
+    {"iconify", {"closed\n", "iconified\n"}},
+    {"desktop", {"closed\n"}},
+    {"rebuild", {"rebuilt\nclosed\n"}},
+    {"exchange", {"closed\nnew text\ntyped\n"}},
+};
+
+TEST(LineMessageRun, ClosesWhateverHappensWhileOpenAndTheProgramGoesOn)
 {
-    TempDirectory dir;
-    ASSERT_FALSE(dir.Path().empty());
-    ProgramStart start;
-    start.args = {LINE_MESSAGE_PROBE};
-    start.workingDirectory = dir.Path();
-    start.outputFile = dir.Path() + "/said.txt";
-    start.environment = {"GSETTINGS_BACKEND=memory"};
-    const RunResult run = RunProgram(start, std::chrono::seconds(60));
-    const std::string said = ReadAll(start.outputFile);
-    SCOPED_TRACE(said);
-    ASSERT_TRUE(run.exited);
-    EXPECT_EQ(run.exitCode, 1);
-    EXPECT_NE(said.find("message    Line 2: coefficient must be less than"), std::string::npos);
-    EXPECT_NE(said.find("beside the mark 1, whole 1, on the work area 1"), std::string::npos);
-    EXPECT_NE(said.find("closed\ntyped\n"), std::string::npos);
-    for (const char* fault : {"apture", "assert", "Gtk-", "Gdk-", "GLib", "CRITICAL", "WARNING",
-                              "Destroying window"})
-        EXPECT_EQ(said.find(fault), std::string::npos) << fault;
+    for (const Scenario& scenario : Scenarios) {
+        SCOPED_TRACE(scenario.name);
+        TempDirectory dir;
+        ASSERT_FALSE(dir.Path().empty());
+        ProgramStart start;
+        start.args = {LINE_MESSAGE_PROBE, scenario.name};
+        start.workingDirectory = dir.Path();
+        start.outputFile = dir.Path() + "/said.txt";
+        start.environment = {"GSETTINGS_BACKEND=memory"};
+        const RunResult run = RunProgram(start, std::chrono::seconds(90));
+        const std::string said = ReadWholeFile(start.outputFile);
+        SCOPED_TRACE(said);
+        ASSERT_TRUE(run.exited);
+        EXPECT_EQ(run.exitCode, 1);
+        for (const char* fault : {"no message", "still open", "never settled", "not ", "lost", "stayed"})
+            EXPECT_EQ(said.find(fault), std::string::npos) << fault;
+        if (said.find("no window manager") == std::string::npos) {
+            for (const char* part : scenario.said)
+                EXPECT_NE(said.find(part), std::string::npos) << part;
+        }
+        for (const char* fault : {"apture", "assert", "Gtk-", "Gdk-", "GLib", "CRITICAL", "WARNING",
+                                  "Destroying window", "Sanitizer", "runtime error", "free()"})
+            EXPECT_EQ(said.find(fault), std::string::npos) << fault;
+    }
 }
 
 }  // namespace

@@ -146,6 +146,94 @@ TEST_F(ExtEditToolTipTest, EndsWithoutCaptureWhenClosedOtherwise)
     }
 }
 
+TEST_F(ExtEditToolTipTest, WhatHappensToItsWindowMeanwhileClosesIt)
+{
+    // A close request waits until the message is closed and the editor's
+    // event is over; a new text, and its window deactivated, iconified or
+    // hidden, close it at once.
+    XMarkUp provider;
+    int closes = 0;
+    frame_->Bind(wxEVT_CLOSE_WINDOW, [&closes](wxCloseEvent& close) {
+        ++closes;  // not skipped: the fixture's window stays
+        if (close.CanVeto())
+            close.Veto();
+    });
+    struct Case {
+        const char* name;
+        std::function<void(wxFrame*, ExtEditCtrl*)> act;
+        int closesAfter;
+    };
+    const Case cases[] = {
+        {"close request", [](wxFrame* frame, ExtEditCtrl*) { frame->Close(); }, 1},
+        {"forced close", [](wxFrame* frame, ExtEditCtrl*) { frame->Close(true); }, 1},
+        {"new text",
+         [](wxFrame*, ExtEditCtrl* editor) {
+             editor->Text = wxS("1\n2");
+             editor->TextChanged();
+         },
+         0},
+        {"deactivated",
+         [](wxFrame* frame, ExtEditCtrl*) {
+             wxActivateEvent off(wxEVT_ACTIVATE, false, frame->GetId());
+             off.SetEventObject(frame);
+             frame->ProcessWindowEvent(off);
+         },
+         0},
+        {"iconified",
+         [](wxFrame* frame, ExtEditCtrl*) {
+             wxIconizeEvent iconized(frame->GetId(), true);
+             iconized.SetEventObject(frame);
+             frame->ProcessWindowEvent(iconized);
+         },
+         0},
+        {"hidden", [](wxFrame* frame, ExtEditCtrl*) { frame->Hide(); }, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        frame_->Show();
+        SetText("x", &provider);
+        closes = 0;
+        int closesWhileOpen = -1;
+        bool endedAtOnce = false;
+        beforeDismiss_ = [&](ExtEditToolTip* tip) {
+            c.act(frame_, editor_);
+            closesWhileOpen = closes;
+            endedAtOnce = !tip->IsModal();
+        };
+        ClickMark(0, wxEVT_MOTION);  // motion dismisses nothing
+        EXPECT_TRUE(wasModal_);
+        EXPECT_TRUE(endedAtOnce);
+        EXPECT_EQ(closesWhileOpen, 0);
+        EXPECT_EQ(closes, c.closesAfter);
+        EXPECT_EQ(wxWindow::GetCapture(), nullptr);
+        EXPECT_EQ(wxWindow::FindWindowById(ExtEditToolTip::WindowId), nullptr);
+    }
+}
+
+TEST_F(ExtEditToolTipTest, EditorDestroyedWhileOpenEndsItSafely)
+{
+    // The window it belongs to goes while its loop runs: it goes with it, and
+    // its loop, capture and filter end; ShowAt touches nothing afterwards.
+    auto* host = new wxPanel(frame_);
+    auto* tip = new ExtEditToolTip;
+    bool stepRan = false;
+    {
+        ModalDriver<ExtEditToolTip> driver([&](ExtEditToolTip&) {
+            stepRan = true;
+            host->Destroy();
+        });
+        tip->ShowAt(host, wxS("   Line 0: gone"), 100, 100);
+        EXPECT_FALSE(driver.Forced());
+    }
+    EXPECT_TRUE(stepRan);
+    EXPECT_EQ(wxWindow::GetCapture(), nullptr);
+    EXPECT_EQ(wxWindow::FindWindowById(ExtEditToolTip::WindowId), nullptr);
+    // No filter is left behind: the editor takes a key again.
+    SetText("1");
+    EXPECT_FALSE(Char('2'));
+    EXPECT_EQ(editor_->Text, wxString("21"));
+}
+
 TEST_F(ExtEditToolTipTest, LineWithoutMessageOpensNothing)
 {
     XMarkUp provider;
@@ -175,8 +263,9 @@ TEST_F(ExtEditToolTipTest, MessageWiderThanTheScreenIsWrappedOntoIt)
                     shown = label->GetLabel();
             t.EndModal(wxID_CANCEL);
         });
-        ExtEditToolTip toolTip;
-        toolTip.ShowAt(editor_, message, area.x + area.width / 2, area.y + area.height / 2);
+        auto* toolTip = new ExtEditToolTip;
+        toolTip->ShowAt(editor_, message, area.x + area.width / 2, area.y + area.height / 2);
+        toolTip->Destroy();
         EXPECT_TRUE(driver.StepRan());
     }
     EXPECT_TRUE(area.Contains(tip)) << tip.x << "," << tip.y << " " << tip.width << "x" << tip.height;
@@ -367,8 +456,9 @@ TEST_F(ToolTipOnScreenTest, MessageAtTheEdgeOfTheScreenIsShownWhole)
         if (atTheBottom) {
             click.y = area.GetBottom() - 3;
             ModalDriver<ExtEditToolTip> driver(inspect);
-            ExtEditToolTip toolTip;
-            toolTip.ShowAt(editor_, wxS("   Line 5: no x here"), click.x, click.y);
+            auto* toolTip = new ExtEditToolTip;
+            toolTip->ShowAt(editor_, wxS("   Line 5: no x here"), click.x, click.y);
+            toolTip->Destroy();
             ASSERT_TRUE(driver.StepRan());
         } else {
             ASSERT_TRUE(RealClick(mark, inspect));
