@@ -2,6 +2,7 @@
 // getenv in that thread, beside the change, is undefined behaviour (the text
 // library's font thread died of it). The environment probe, preloaded into
 // the program alone, records every change and marks those beside a thread.
+#include "base/PlainText.h"
 #include "support/ProgramRun.h"
 #include "support/TempDirectory.h"
 
@@ -59,8 +60,6 @@ std::string Joined(const std::vector<std::string>& lines)
         text += line + "\n";
     return text;
 }
-
-bool StartsWith(const std::string& text, const std::string& start) { return text.rfind(start, 0) == 0; }
 
 // The probe itself: a change alone is seen as alone, every kind of change
 // beside a waiting thread as beside it, and each still takes effect.
