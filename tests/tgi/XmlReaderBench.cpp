@@ -18,7 +18,7 @@ constexpr std::size_t kReplyCap = 16u << 20;
 double Read(const std::string& document, std::size_t& events, bool& whole)
 {
     const auto start = std::chrono::steady_clock::now();
-    XmlReader reader(document, nullptr);
+    XmlReader reader(document, kReplyCap, nullptr);
     XmlReader::Event event;
     for (events = 0; (event = reader.Next()) != XmlReader::End && event != XmlReader::Error;)
         ++events;
