@@ -28,8 +28,10 @@ bool ReadBoolean(std::string text, bool& flag)
 
 class ReplyReader {
 public:
-    ReplyReader(const std::string& reply, const ReplyShape& shape, TgiNamespaces& namespaces)
-        : xml_(reply, [&namespaces](const std::string& uri) { namespaces.Notice(uri); }), shape_(shape)
+    ReplyReader(const std::string& reply, std::size_t maxTextBytes, const ReplyShape& shape,
+                TgiNamespaces& namespaces)
+        : xml_(reply, maxTextBytes, [&namespaces](const std::string& uri) { namespaces.Notice(uri); }),
+          shape_(shape)
     {
     }
 
@@ -246,7 +248,8 @@ bool ReplyReader::Read(ReplyPart& part)
 
 }  // namespace
 
-bool ReadReplyPart(const std::string& reply, const ReplyShape& shape, TgiNamespaces& namespaces, ReplyPart& part)
+bool ReadReplyPart(const std::string& reply, std::size_t maxTextBytes, const ReplyShape& shape,
+                   TgiNamespaces& namespaces, ReplyPart& part)
 {
-    return ReplyReader(reply, shape, namespaces).Read(part);
+    return ReplyReader(reply, maxTextBytes, shape, namespaces).Read(part);
 }

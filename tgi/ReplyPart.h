@@ -1,5 +1,6 @@
 #pragma once
 // Reading the one part of a TGI reply that an operation's result comes from.
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -30,7 +31,9 @@ struct ReplyPart {
 // included, fails), in it the first child of the part's local name whatever
 // its prefix. The part's text is its character data: an element inside it,
 // a declared type other than its own, an undefined entity or a reference to
-// no XML character fails the call. Every namespace the reply declares is
-// noticed in namespaces. True when the whole reply was read; a part read
-// before a later failure is kept.
-bool ReadReplyPart(const std::string& reply, const ReplyShape& shape, TgiNamespaces& namespaces, ReplyPart& part);
+// no XML character fails the call. A reply whose characters take more than
+// maxTextBytes in UTF-8 is not read at all. Every namespace the reply
+// declares is noticed in namespaces. True when the whole reply was read; a
+// part read before a later failure is kept.
+bool ReadReplyPart(const std::string& reply, std::size_t maxTextBytes, const ReplyShape& shape,
+                   TgiNamespaces& namespaces, ReplyPart& part);

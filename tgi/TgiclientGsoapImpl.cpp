@@ -23,7 +23,8 @@ namespace {
 // Connecting to a dead address must not block the window for long.
 constexpr int kConnectTimeoutSeconds = 10;
 // Replies stay in the client until it ends: one reply may not take more
-// than this, whatever a broken server announces or sends.
+// than this, whatever a broken server announces or sends, nor its text in
+// UTF-8, whatever encoding it declares.
 constexpr std::size_t kMaxReplyBytes = 16u << 20;
 
 }  // namespace
@@ -111,7 +112,8 @@ TgiclientGsoapImpl::Exchanged TgiclientGsoapImpl::Exchange(const ReplyShape& sha
     const bool success = reply.status >= 200 && reply.status < 300;
     ReplyPart ignored;
     const bool read =
-        !reply.body.empty() && ReadReplyPart(reply.body, shape, namespaces_, success ? part : ignored);
+        !reply.body.empty() &&
+        ReadReplyPart(reply.body, kMaxReplyBytes, shape, namespaces_, success ? part : ignored);
     return success && read && complete ? Read : Failed;
 }
 

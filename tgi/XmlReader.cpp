@@ -141,7 +141,7 @@ private:
 // held up to the break. The attributes are counted in the same text.
 class XmlReader::Parser {
 public:
-    Parser(const std::string& document, std::deque<Parsed>& out);
+    Parser(const std::string& document, std::size_t maxTextBytes, std::deque<Parsed>& out);
     ~Parser();
     Parser(const Parser&) = delete;
     Parser& operator=(const Parser&) = delete;
@@ -177,8 +177,8 @@ private:
     bool sectionCr_ = false;  // a CDATA piece ended in CR and its section goes on
 };
 
-XmlReader::Parser::Parser(const std::string& document, std::deque<Parsed>& out)
-    : document_(document), text_(document_.Text()), out_(out)
+XmlReader::Parser::Parser(const std::string& document, std::size_t maxTextBytes, std::deque<Parsed>& out)
+    : document_(document, maxTextBytes), text_(document_.Text()), out_(out)
 {
     // libxml2 sets up its tables once per process, before any thread parses.
     static std::once_flag initialised;
@@ -388,11 +388,12 @@ void XmlReader::Parser::OnError(void* user, ErrorArg error)
         static_cast<Parser*>(user)->Fail();
 }
 
-XmlReader::XmlReader(const std::string& document, std::function<void(const std::string&)> declared)
+XmlReader::XmlReader(const std::string& document, std::size_t maxTextBytes,
+                     std::function<void(const std::string&)> declared)
     : declared_(std::move(declared))
 {
     bindings_.emplace_back("xml", "http://www.w3.org/XML/1998/namespace");
-    parser_ = std::make_unique<Parser>(document, parsed_);
+    parser_ = std::make_unique<Parser>(document, maxTextBytes, parsed_);
 }
 
 XmlReader::~XmlReader() = default;

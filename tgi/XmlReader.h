@@ -33,9 +33,12 @@ public:
     // Reads document, which must outlive the reader, in the encoding XML
     // decides from its first bytes and its declaration (UTF-8 without
     // either); a declaration that contradicts the first bytes or names an
-    // unknown encoding makes the first event Error. declared hears the URI of
-    // every namespace declaration of an element as its StartTag is given.
-    XmlReader(const std::string& document, std::function<void(const std::string&)> declared);
+    // unknown encoding makes the first event Error, and so does a document
+    // whose characters take more than maxTextBytes in UTF-8. declared hears
+    // the URI of every namespace declaration of an element as its StartTag is
+    // given.
+    XmlReader(const std::string& document, std::size_t maxTextBytes,
+              std::function<void(const std::string&)> declared);
     ~XmlReader();
     XmlReader(const XmlReader&) = delete;
     XmlReader& operator=(const XmlReader&) = delete;

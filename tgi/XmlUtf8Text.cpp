@@ -3,6 +3,7 @@
 #include <iconv.h>
 #include <strings.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstddef>
 #include <initializer_list>
@@ -197,26 +198,32 @@ public:
     ToUtf8(const ToUtf8&) = delete;
     ToUtf8& operator=(const ToUtf8&) = delete;
 
+    enum Outcome {
+        Whole,    // every byte converted
+        Broken,   // up to the first bytes that are no character, or a character cut off at the end
+        TooLong,  // out would take more than its bound
+    };
+
     bool Known() const { return converter_ != reinterpret_cast<iconv_t>(-1); }
-    // bytes as UTF-8 in out up to the first bytes that are no character, or
-    // a character cut off at the end; true when that is all of them.
-    bool Convert(std::string_view bytes, std::string& out);
+    // bytes as UTF-8 in out, of at most maxBytes; stops as soon as out
+    // would take more.
+    Outcome Convert(std::string_view bytes, std::size_t maxBytes, std::string& out);
 
 private:
     iconv_t converter_;
 };
 
-bool ToUtf8::Convert(std::string_view bytes, std::string& out)
+ToUtf8::Outcome ToUtf8::Convert(std::string_view bytes, std::size_t maxBytes, std::string& out)
 {
     out.clear();
     if (!Known())
-        return false;
+        return Broken;
     iconv(converter_, nullptr, nullptr, nullptr, nullptr);
     char* in = const_cast<char*>(bytes.data());
     std::size_t inLeft = bytes.size();
-    out.resize(bytes.size() + 16);
+    out.resize(std::min(bytes.size() + 16, maxBytes));
     std::size_t done = 0;
-    bool whole = true;
+    Outcome outcome = Whole;
     // The input, then what a stateful encoding still holds.
     for (bool flushing = false;;) {
         char* to = out.data() + done;
@@ -228,15 +235,19 @@ bool ToUtf8::Convert(std::string_view bytes, std::string& out)
             if (flushing)
                 break;
             flushing = true;
-        } else if (errno == E2BIG) {
-            out.resize(2 * out.size());
-        } else {
-            whole = false;
+        } else if (errno != E2BIG) {
+            outcome = Broken;
             break;
+        } else if (out.size() == maxBytes) {
+            // The next character does not fit in the bound.
+            outcome = TooLong;
+            break;
+        } else {
+            out.resize(std::min(2 * out.size(), maxBytes));
         }
     }
     out.resize(done);
-    return whole;
+    return outcome;
 }
 
 // Feeds the characters of the document's start, as its first bytes write
@@ -245,12 +256,13 @@ template <typename Sink>
 void ReadStart(const std::string& document, const FirstBytes& first, Sink&& sink)
 {
     if (first.family == FirstBytes::Ebcdic) {
-        // The code pages agree on the characters of a declaration, one byte each.
+        // The code pages agree on the characters of a declaration, one byte
+        // each, all ASCII.
         ToUtf8 ebcdic(first.encoding);
         std::string character;
         for (std::size_t i = 0; i < document.size(); ++i) {
-            if (!ebcdic.Convert(std::string_view(document).substr(i, 1), character) || character.size() != 1 ||
-                !sink(static_cast<unsigned char>(character[0])))
+            if (ebcdic.Convert(std::string_view(document).substr(i, 1), 1, character) != ToUtf8::Whole ||
+                character.size() != 1 || !sink(static_cast<unsigned char>(character[0])))
                 return;
         }
         return;
@@ -305,9 +317,8 @@ std::string EncodingOf(const std::string& document, const FirstBytes& first, con
     const std::string& characters = declaration.Characters();
     std::string read;
     ToUtf8 declared(name.c_str());
-    const bool alike =
-        declared.Convert(std::string_view(document).substr(first.mark, characters.size() * first.width), read) &&
-        read == characters;
+    const std::string_view start = std::string_view(document).substr(first.mark, characters.size() * first.width);
+    const bool alike = declared.Convert(start, characters.size(), read) == ToUtf8::Whole && read == characters;
     return alike ? name : std::string();
 }
 
@@ -333,7 +344,7 @@ std::size_t Utf8Length(std::string_view text)
 
 }  // namespace
 
-XmlUtf8Text::XmlUtf8Text(const std::string& document)
+XmlUtf8Text::XmlUtf8Text(const std::string& document, std::size_t maxBytes)
 {
     const FirstBytes first = FirstBytesOf(document);
     EncodingDeclaration declaration;
@@ -344,12 +355,19 @@ XmlUtf8Text::XmlUtf8Text(const std::string& document)
     const std::string_view bytes = std::string_view(document).substr(first.mark);
     bool converted = true;
     if (IsUtf8(encoding)) {
+        if (bytes.size() > maxBytes)
+            return;
         text_ = bytes;  // read as it stands
     } else {
         ToUtf8 converter(encoding.c_str());
         if (!converter.Known())
             return;
-        converted = converter.Convert(bytes, converted_);
+        const ToUtf8::Outcome outcome = converter.Convert(bytes, maxBytes, converted_);
+        if (outcome == ToUtf8::TooLong) {
+            std::string().swap(converted_);
+            return;
+        }
+        converted = outcome == ToUtf8::Whole;
         text_ = converted_;
     }
     // A second byte order mark libxml2 would take for the first: XML has no

@@ -520,6 +520,32 @@ TEST_F(SoapTgiWire, AReplyTooCrowdedToReadInLinearTimeGivesTheDefault)
     }
 }
 
+TEST_F(SoapTgiWire, AReplyWhoseTextInUtf8PassesTheCapGivesTheDefault)
+{
+    // One byte of TSCII is four Tamil characters, 12 bytes of UTF-8: a reply
+    // of 4 MiB would be 48 MiB of text, one of 1 MiB is 12 MiB and is read.
+    const struct {
+        const char* replyCase;
+        std::size_t valueBytes;
+    } cases[] = {{"tscii-4mib", 0}, {"tscii-1mib", 12u << 20}};
+    for (const auto& c : cases) {
+        std::size_t valueBytes = 1;
+        std::string next = "(not called)";
+        std::chrono::steady_clock::duration took{};
+        const std::vector<std::string> requests = Exchange(c.replyCase, [&](Tgiclient& client) {
+            const auto start = std::chrono::steady_clock::now();
+            valueBytes = client.getValue("mp0").size();
+            took = std::chrono::steady_clock::now() - start;
+            next = client.getValueAttribute("mp0", "spirit:name");
+        });
+        EXPECT_EQ(valueBytes, c.valueBytes) << c.replyCase;
+        EXPECT_EQ(next, "after") << c.replyCase;
+        EXPECT_EQ(requests.size(), 4u) << c.replyCase;
+        std::printf("[ figures  ] %s reply read to a value of %zu bytes in %lld ms\n", c.replyCase, valueBytes,
+                    static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(took).count()));
+    }
+}
+
 TEST_F(SoapTgiWire, AnAmpersandInANamespaceNameOfAReplyIsOneCharacter)
 {
     // The reply declares the envelope namespace as ".../2003/05&amp;x/...":

@@ -2,8 +2,9 @@
 // cost libxml2 the most per byte: the attribute load of the open elements at
 // the reader's limit, a start tag with ">" in its value, and one crowded
 // element the reader refuses, also behind a declaration that contradicts the
-// document's first bytes; a reply of plain elements is the baseline. Never
-// fails on a time.
+// document's first bytes; and a reply whose text in UTF-8 would be twelve
+// times its bytes, which the reader refuses. A reply of plain elements is the
+// baseline. Never fails on a time.
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -18,7 +19,7 @@ constexpr std::size_t kReplyCap = 16u << 20;
 double Read(const std::string& document, std::size_t& events, bool& whole)
 {
     const auto start = std::chrono::steady_clock::now();
-    XmlReader reader(document, nullptr);
+    XmlReader reader(document, kReplyCap, nullptr);
     XmlReader::Event event;
     for (events = 0; (event = reader.Next()) != XmlReader::End && event != XmlReader::Error;)
         ++events;
@@ -87,6 +88,9 @@ int main()
         {"the same, UTF-16 declaring Latin-1 (refused)",
          Utf16Le("<?xml version=\"1.0\" encoding=\"L1\"?><r b=\"") + "\x22\x27" + Utf16Le("\"  ") +
              Attributes(400000, "") + "/>"},
+        // One byte of TSCII is four Tamil characters, 12 bytes of UTF-8.
+        {"TSCII 0x82 bytes: 192 MiB in UTF-8 (refused)",
+         Filled("<?xml version=\"1.0\" encoding=\"TSCII\"?><r>", "\x82", "</r>")},
     };
     std::printf("Reading replies of up to %zu MiB; the reader reads open elements of up to %zu attributes.\n",
                 kReplyCap >> 20, load);

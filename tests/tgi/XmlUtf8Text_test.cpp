@@ -2,12 +2,16 @@
 // declaration, and its characters in UTF-8.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 
 #include "EncodedText.h"
 #include "tgi/XmlUtf8Text.h"
 
 namespace {
+
+// What the client holds a reply's text to.
+constexpr std::size_t kReplyCap = 16u << 20;
 
 std::string Declared(const char* encoding)
 {
@@ -60,7 +64,7 @@ TEST(XmlUtf8Text, DecidesTheEncodingFromTheFirstBytesThenTheDeclaration)
         {"UCS-4 in the order 2143", std::string("\0\0<\0", 4) + "<r/>", ""},
     };
     for (const auto& c : cases) {
-        const XmlUtf8Text text(c.document);
+        const XmlUtf8Text text(c.document, kReplyCap);
         EXPECT_EQ(text.Readable(), !c.text.empty()) << c.what;
         EXPECT_EQ(std::string(text.Text()), c.text) << c.what;
         EXPECT_EQ(text.Whole(), !c.text.empty()) << c.what;
@@ -87,10 +91,53 @@ TEST(XmlUtf8Text, EndsAtTheFirstBytesThatAreNoCharacter)
          Declared("ISO-2022-JP") + "<r>a"},
     };
     for (const auto& c : cases) {
-        const XmlUtf8Text text(c.document);
+        const XmlUtf8Text text(c.document, kReplyCap);
         EXPECT_TRUE(text.Readable()) << c.what;
         EXPECT_EQ(std::string(text.Text()), c.text) << c.what;
         EXPECT_FALSE(text.Whole()) << c.what;
+    }
+}
+
+TEST(XmlUtf8Text, HoldsItsTextInUtf8ToTheBound)
+{
+    // TSCII writes four Tamil characters, 12 bytes of UTF-8, as the one byte 0x82.
+    const std::string tamil = "\xE0\xAE\xB8\xE0\xAF\x8D\xE0\xAE\xB0\xE0\xAF\x80";
+    const std::string tscii = Declared("TSCII") + "<r>\x82</r>";
+    const std::string tsciiText = Declared("TSCII") + "<r>" + tamil + "</r>";
+    const std::string latin1 = Declared("ISO-8859-1") + "<r a=\"\xE9\">x</r>";
+    const std::string latin1Text = Declared("ISO-8859-1") + kBody;
+    const std::string ascii = Declared("US-ASCII") + "<r>a\xFF" + std::string(1000, 'x') + "</r>";
+    const std::string asciiText = Declared("US-ASCII") + "<r>a";
+    const struct {
+        const char* what;
+        std::string document;
+        std::size_t maxBytes;
+        std::string text;  // empty: refused
+        bool whole;
+    } cases[] = {
+        {"UTF-8 at the bound", kBody, kBody.size(), kBody, true},
+        {"UTF-8 a byte over", kBody, kBody.size() - 1, "", false},
+        {"UTF-8 with a byte order mark at the bound", "\xEF\xBB\xBF" + kBody, kBody.size(), kBody, true},
+        {"ISO-8859-1 at the bound", latin1, latin1Text.size(), latin1Text, true},
+        // Its bytes fit; its text, where "é" takes two, does not.
+        {"ISO-8859-1 a byte over", latin1, latin1.size(), "", false},
+        {"TSCII at the bound", tscii, tsciiText.size(), tsciiText, true},
+        {"TSCII a byte over", tscii, tsciiText.size() - 1, "", false},
+        {"TSCII over inside the byte's characters", tscii, (Declared("TSCII") + "<r>").size() + 6, "", false},
+        // Only what comes before the first bytes that are no character counts.
+        {"bytes that are no character before the bound", ascii, asciiText.size(), asciiText, false},
+        // 4 MiB that would be 48 MiB of UTF-8.
+        {"a TSCII reply of 4 MiB at the reply's cap",
+         Declared("TSCII") + "<r>" + std::string(4u << 20, '\x82') + "</r>", kReplyCap, "", false},
+    };
+    for (const auto& c : cases) {
+        const XmlUtf8Text text(c.document, c.maxBytes);
+        EXPECT_EQ(text.Readable(), !c.text.empty()) << c.what;
+        // A text that went on past its bound would be too long to show.
+        EXPECT_EQ(text.Text().size(), c.text.size()) << c.what;
+        if (text.Text().size() == c.text.size())
+            EXPECT_EQ(std::string(text.Text()), c.text) << c.what;
+        EXPECT_EQ(text.Whole(), c.whole) << c.what;
     }
 }
 

@@ -213,6 +213,16 @@ def crowded_behind(encoding):
     return http(head.encode("utf-16-le") + rest.encode("ascii"))
 
 
+def tscii(op, size):
+    """getValue answered in TSCII with size bytes 0x82 as its value, each four
+    Tamil characters (12 bytes in UTF-8); everything else as usual."""
+    if op != "getValue":
+        return http(response(op, "<value>after</value>"))
+    reply = response(op, "<value>@</value>", prolog='<?xml version="1.0" encoding="TSCII"?>\n')
+    head, _, tail = reply.partition("@")
+    return http(head.encode("ascii") + b"\x82" * size + tail.encode("ascii"))
+
+
 def other_uris(reply):
     for standard, other in OTHER_URIS:
         reply = reply.replace(standard, other)
@@ -294,6 +304,9 @@ CASES = {
                                         else http(response(op, "<value>after</value>"))),
     "crowded-utf16-utf7": lambda op: (crowded_behind("UTF7") if op == "getValue"
                                       else http(response(op, "<value>after</value>"))),
+    # Replies whose text in UTF-8 is 48 MiB and 12 MiB.
+    "tscii-4mib": lambda op: tscii(op, 4 << 20),
+    "tscii-1mib": lambda op: tscii(op, 1 << 20),
     # getValue is answered with an envelope namespace whose name holds "&".
     "uri-ampersand": lambda op: http(response(op, "<value>v</value>").replace(
         "http://schemas.xmlsoap.org/soap/envelope/", "http://www.w3.org/2003/05&amp;x/soap-envelope")
