@@ -14,9 +14,10 @@ namespace {
 const wxString SetKey = wxS("coefficient_set_");
 const int SetKeyLength = 16;
 
-// A line a radix switch kept in its own radix reads in range there only when
-// the width or signedness changed since: the generator reads it in the
-// page's radix, so it stays marked.
+// A line a radix switch kept in its own radix is read there, the generator
+// reads it in the page's: it stays marked, and its message names the radix,
+// lest a "64" kept in base 10 be taken for 0x64. Alone when the line reads in
+// range (the width or signedness changed since), else before the fault.
 const char* KeptInRadix(int radix)
 {
     switch (radix) {
@@ -237,31 +238,33 @@ void FirMarkUp::CheckSetLine()
 
 void FirMarkUp::CheckCoefficientLine()
 {
-    std::int32_t value = 0;
-    if (!ParseLineValue(value)) {
-        Message = NumberExpected(lineRadix_);
-        return;
-    }
     // A line kept in another radix is judged by that radix's range.
     const bool kept = CoefficientPage && lineRadix_ != CoefficientPage->RADIX;
-    const CoefficientRange range =
-        kept ? CoefficientPage->RangeFor(lineRadix_) : CoefficientRange{MinValue, MaxValue, SignMask, WidthMask};
-    if (value < range.min) {
-        Message = wxString::Format("coefficient must be greater than or equal to %i", range.min);
-        return;
-    }
-    if (value > range.max) {
-        Message = wxString::Format("coefficient must be less than %i", range.max + 1);
-        return;
-    }
+    Message = ValueFault(kept ? CoefficientPage->RangeFor(lineRadix_)
+                              : CoefficientRange{MinValue, MaxValue, SignMask, WidthMask});
     if (kept) {
-        Message = KeptInRadix(lineRadix_);
+        const wxString keptAs = KeptInRadix(lineRadix_);
+        Message = Message.empty() ? keptAs : keptAs + wxS(": ") + Message;
         return;
     }
+    if (!Message.empty())
+        return;
     ++CurrentSetCount;
     if (FirstSetCount != -1 && CurrentSetCount > FirstSetCount)
         Message = wxString::Format("%i coefficients in this set, but first set had %i",
                                    CurrentSetCount, FirstSetCount);
+}
+
+wxString FirMarkUp::ValueFault(const CoefficientRange& range) const
+{
+    std::int32_t value = 0;
+    if (!ParseLineValue(value))
+        return NumberExpected(lineRadix_);
+    if (value < range.min)
+        return wxString::Format("coefficient must be greater than or equal to %i", range.min);
+    if (value > range.max)
+        return wxString::Format("coefficient must be less than %i", range.max + 1);
+    return wxString();
 }
 
 bool FirMarkUp::ParseLineValue(std::int32_t& value) const

@@ -60,6 +60,9 @@ public:
 private:
     void CheckSetLine();
     void CheckCoefficientLine();
+    // Why Line is no coefficient of this range in the radix it is written
+    // in; empty when it is one.
+    wxString ValueFault(const CoefficientRange& range) const;
 
     // Whether the run has met a set line yet.
     bool setLineSeen_ = false;

@@ -227,7 +227,8 @@ TEST_F(CoefficientPageTest, RadixChangeConvertsCoefficientLinesOnly)
     EXPECT_EQ(page_->RADIX, 16);
     // 300 lies outside the decimal range: it stays, read as decimal.
     EXPECT_EQ(Text(), "coefficient_set_1\nFF\n\n7F\n300\n");
-    EXPECT_EQ(TheFirMarkUp.GetLineMessage(4), "coefficient must be less than 128");
+    EXPECT_EQ(TheFirMarkUp.GetLineMessage(4),
+              "Kept as a base 10 number when the radix changed: coefficient must be less than 128");
     ChooseRadix(0);
     EXPECT_EQ(page_->RADIX, 10);
     EXPECT_EQ(Text(), "coefficient_set_1\n-1\n\n127\n300\n");
@@ -236,9 +237,10 @@ TEST_F(CoefficientPageTest, RadixChangeConvertsCoefficientLinesOnly)
 }
 
 // A value inside the range of its radix converts and comes back as it was
-// written; one outside keeps its text and its own range message through the
-// switch and back. Every width's edges, signed and unsigned, every pair of
-// radixes in both directions.
+// written; one outside keeps its text and its own range message, which names
+// its radix while the page has another, through the switch and back. Every
+// width's edges, signed and unsigned, every pair of radixes in both
+// directions.
 TEST_F(CoefficientPageTest, RadixSwitchConvertsValuesInsideAndKeepsValuesOutside)
 {
     const int radixIndex[17] = {0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2};
@@ -263,6 +265,11 @@ TEST_F(CoefficientPageTest, RadixSwitchConvertsValuesInsideAndKeepsValuesOutside
     const Width widths[] = {{2, false}, {3, false}, {8, false}, {14, false}, {18, false},
                             {2, true},  {3, true},  {8, true},  {14, true}};
     const std::pair<int, int> pairs[] = {{10, 2}, {2, 10}, {10, 16}, {16, 10}, {2, 16}, {16, 2}};
+    const auto keptAs = [](int radix) {
+        return wxString(radix == 2 ? "Kept as a binary number" : radix == 16 ? "Kept as a base 16 number"
+                                                                             : "Kept as a base 10 number") +
+               " when the radix changed: ";
+    };
     for (const Width& width : widths) {
         filter_->COEF_WIDTH = width.bits;
         filter_->COEF_UNSIGN = width.unsign;
@@ -287,7 +294,7 @@ TEST_F(CoefficientPageTest, RadixSwitchConvertsValuesInsideAndKeepsValuesOutside
 
                 ChooseRadix(radixIndex[to]);
                 const std::string switched = page_->Editor->GetLine(1).utf8_string();
-                EXPECT_EQ(TheFirMarkUp.GetLineMessage(1), own);
+                EXPECT_EQ(TheFirMarkUp.GetLineMessage(1), inside ? own : keptAs(from) + own);
                 if (inside) {
                     // The same coefficient: the same bits of the width.
                     EXPECT_EQ(std::stoll(switched, nullptr, to) & (patterns - 1), value & (patterns - 1)) << switched;
@@ -304,10 +311,10 @@ TEST_F(CoefficientPageTest, RadixSwitchConvertsValuesInsideAndKeepsValuesOutside
     }
 }
 
-// The measured case, and texts kept that read as valid values in the new
-// radix: each keeps its own message through further switches until the
-// radix comes back to its own; the generator reads the text as it stands and
-// the page's findings count the line.
+// Texts kept that read as other values in the new radix: each keeps its
+// message, naming the radix it is read in, through further switches; back in
+// its own radix the message is the plain one. The generator reads the text
+// as it stands and the findings quote the line's message.
 TEST_F(CoefficientPageTest, KeptValuesStayMarkedThroughFurtherSwitches)
 {
     struct {
@@ -315,13 +322,28 @@ TEST_F(CoefficientPageTest, KeptValuesStayMarkedThroughFurtherSwitches)
         int radix;  // choice index the text is written in
         const char* text;
         std::vector<int> switches;  // choice indexes, the last one the text's own
-        const char* message;
+        const char* kept;           // the message while the page has another radix
+        const char* own;            // the message back in the text's own radix
     } const cases[] = {
-        {14, 0, "8192", {1, 2, 0}, "coefficient must be less than 8192"},
-        {8, 2, "100", {0, 1, 2}, "coefficient must be less than 256"},
-        {3, 0, "4", {2, 0}, "coefficient must be less than 4"},
-        {4, 0, "1000", {1, 0}, "coefficient must be less than 8"},
-        {4, 0, "-9", {2, 1, 0}, "coefficient must be greater than or equal to -8"},
+        // 64 would read as 0x64, 600 as decimal 600.
+        {7, 0, "64", {2, 0}, "Kept as a base 10 number when the radix changed: coefficient must be less than 64",
+         "coefficient must be less than 64"},
+        {10, 2, "600", {0, 2}, "Kept as a base 16 number when the radix changed: coefficient must be less than 1024",
+         "coefficient must be less than 1024"},
+        {4, 1, "10000", {0, 2, 1}, "Kept as a binary number when the radix changed: coefficient must be less than 16",
+         "coefficient must be less than 16"},
+        {14, 0, "8192", {1, 2, 0},
+         "Kept as a base 10 number when the radix changed: coefficient must be less than 8192",
+         "coefficient must be less than 8192"},
+        {8, 2, "100", {0, 1, 2}, "Kept as a base 16 number when the radix changed: coefficient must be less than 256",
+         "coefficient must be less than 256"},
+        {3, 0, "4", {2, 0}, "Kept as a base 10 number when the radix changed: coefficient must be less than 4",
+         "coefficient must be less than 4"},
+        {4, 0, "1000", {1, 0}, "Kept as a base 10 number when the radix changed: coefficient must be less than 8",
+         "coefficient must be less than 8"},
+        {4, 0, "-9", {2, 1, 0},
+         "Kept as a base 10 number when the radix changed: coefficient must be greater than or equal to -8",
+         "coefficient must be greater than or equal to -8"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -330,12 +352,13 @@ TEST_F(CoefficientPageTest, KeptValuesStayMarkedThroughFurtherSwitches)
         ChooseRadix(c.radix);
         SetText(wxString("coefficient_set_1\n") + c.text + "\n");
         for (const int radix : c.switches) {
+            const wxString message = radix == c.radix ? c.own : c.kept;
             ChooseRadix(radix);
             EXPECT_EQ(Text(), wxString("coefficient_set_1\n") + c.text + "\n") << radix;
-            EXPECT_EQ(TheFirMarkUp.GetLineMessage(1), c.message) << radix;
+            EXPECT_EQ(TheFirMarkUp.GetLineMessage(1), message) << radix;
             // Marked, the kept value is not counted.
-            EXPECT_EQ(page_->CheckFindings(), wxString("1 line marked, \"Line 1: ") + c.message +
-                                                  "\"; \"Requires 1 set with 1 coefficients\"")
+            EXPECT_EQ(page_->CheckFindings(),
+                      "1 line marked, \"Line 1: " + message + "\"; \"Requires 1 set with 1 coefficients\"")
                 << radix;
             std::vector<std::string> lines;
             ResetCoefficientReader();
@@ -355,12 +378,14 @@ TEST_F(CoefficientPageTest, KeptLineFollowsEditsAndGoesWithANewText)
 {
     filter_->COEF_WIDTH = 8;
     const wxString kept = "coefficient_set_1\n1\n100\n";
+    const wxString heldMessage =
+        "Kept as a base 16 number when the radix changed: coefficient must be less than 256";
     const auto keepHexHundred = [&] {
         ChooseRadix(2);
         SetText(kept);
         ChooseRadix(0);
         ASSERT_EQ(Text(), "coefficient_set_1\n1\n100\n");
-        ASSERT_EQ(TheFirMarkUp.GetLineMessage(2), "coefficient must be less than 256");
+        ASSERT_EQ(TheFirMarkUp.GetLineMessage(2), heldMessage);
     };
     EditModel& model = page_->Editor->Model();
     const auto type = [&](int position, const wxString& typed) {
@@ -378,7 +403,7 @@ TEST_F(CoefficientPageTest, KeptLineFollowsEditsAndGoesWithANewText)
     keepHexHundred();
     type(model.LineStartPos(1), "5\n");
     EXPECT_EQ(Text(), "coefficient_set_1\n5\n1\n100\n");
-    EXPECT_EQ(TheFirMarkUp.GetLineMessage(3), "coefficient must be less than 256");
+    EXPECT_EQ(TheFirMarkUp.GetLineMessage(3), heldMessage);
     // Typed into: the user's text, in the page's radix.
     type(model.LineEndPos(3), "0");
     EXPECT_EQ(page_->Editor->GetLine(3), "1000");

@@ -168,6 +168,48 @@ TEST_P(FirMarkUpLineTest, MessageAndColours)
 
 INSTANTIATE_TEST_SUITE_P(Lines, FirMarkUpLineTest, testing::ValuesIn(lineCases));
 
+// A line a radix switch held in its own radix is read there, and every
+// message it gets says so, lest its digits be read in the page's radix; the
+// same text on a line that is not held is read in the page's radix and keeps
+// its plain message.
+TEST_F(FirMarkUpTest, HeldLineMessagesNameTheirRadix)
+{
+    struct {
+        int width;
+        int pageRadix;
+        int heldRadix;
+        const char* line;
+        const char* held;      // the held line's message
+        const char* notHeld;   // the same text's message in the page's radix
+    } const cases[] = {
+        {7, 16, 10, "64", "Kept as a base 10 number when the radix changed: coefficient must be less than 64", ""},
+        {10, 10, 16, "600", "Kept as a base 16 number when the radix changed: coefficient must be less than 1024",
+         "coefficient must be less than 512"},
+        {4, 10, 2, "10000", "Kept as a binary number when the radix changed: coefficient must be less than 16",
+         "coefficient must be less than 8"},
+        {4, 16, 10, "-9",
+         "Kept as a base 10 number when the radix changed: coefficient must be greater than or equal to -8",
+         Base16},
+        {8, 10, 16, "-1A", "Kept as a base 16 number when the radix changed: Expected a base 16 number or "
+                           "'coefficient_set_'",
+         Base10},
+        // In range in its own radix (the width grew since): only that it is kept.
+        {10, 10, 16, "100", "Kept as a base 16 number when the radix changed", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        SetRange(false, c.width, c.pageRadix);
+        const wxString text = wxString("coefficient_set_1\n") + c.line + "\n" + c.line + "\n";
+        page_->Held.Set({{1, c.heldRadix}}, text);
+        const std::vector<wxString> lines = Lines(Check(text));
+        EXPECT_EQ(TheFirMarkUp.GetLineMessage(1), c.held);
+        EXPECT_EQ(TheFirMarkUp.GetLineMessage(2), c.notHeld);
+        ASSERT_GT(lines.size(), 2u);
+        EXPECT_EQ(lines[1], Red + c.line);
+        EXPECT_FALSE(TheFirMarkUp.AllValid);
+    }
+}
+
 TEST_F(FirMarkUpTest, SetLinesCountFromTheExpectedNumber)
 {
     Check("coefficient_set_2\n0\ncoefficient_set_2\n0\n");

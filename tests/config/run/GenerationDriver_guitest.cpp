@@ -159,15 +159,17 @@ TEST_F(FaultyCoefficientsTest, SaidOnEveryGenerationAndAskedBeforeTheTestMenusGe
 }
 
 // A value that a radix switch kept as written is generated as its text
-// stands, and the findings count its line as marked: 8192 at 14 signed bits
-// stays decimal text among binary lines.
+// stands, and the findings count its line as marked, in the radix it is read
+// in: 8192 at 14 signed bits stays decimal text among binary lines.
 TEST_F(FaultyCoefficientsTest, KeptValueIsSaidAndGeneratedAsItStands)
 {
     UseText(1, "coefficient_set_1\n1\n8192\n3\n4\n");
     ASSERT_NE(PickChoice(TheCoefficientPage, CoefficientPageIds::ID_RADIX, 1), nullptr);
     const std::string text = "coefficient_set_1\n1\n8192\n11\n100\n";
     ASSERT_EQ(TheCoefficientPage->Editor->Text.utf8_string(), text);
-    const std::string findings = "1 line marked, \"Line 2: coefficient must be less than 8192\"; " + kRequires4;
+    const std::string findings = "1 line marked, \"Line 2: Kept as a base 10 number when the radix changed: "
+                                 "coefficient must be less than 8192\"; " +
+                                 kRequires4;
     std::string said;
     auto written = Generate(GenerateVhdl, "kept", said);
     EXPECT_THAT(LinesWith(said, "coefficient text"),
