@@ -139,18 +139,15 @@ struct EndCase {
 
 TEST_F(AboutDialogGui, EnterCloseEscapeAndTheCloseBoxEndIt)
 {
-    // Keys and the click go through the X server, as a user's would.
+    // Keys and the click go through the X server, as a user's would; the
+    // driver has waited until the box has the keyboard focus.
     const auto press = [](int key) {
-        return [key](AboutDialog& dialog) {
-            dialog.Raise();
-            wxUIActionSimulator().Char(key);
-        };
+        return [key](AboutDialog&) { wxUIActionSimulator().Char(key); };
     };
     const EndCase cases[] = {
         {"Enter", press(WXK_RETURN)},
         {"Close", [](AboutDialog& dialog) {
              wxWindow* close = dialog.FindWindow(wxID_OK);
-             dialog.Raise();
              wxUIActionSimulator mouse;
              mouse.MouseMove(close->GetScreenRect().GetPosition() + wxPoint(50, 10));
              mouse.MouseClick();

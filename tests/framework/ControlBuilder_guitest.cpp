@@ -2,6 +2,7 @@
 #include "base/BoundValue.h"
 #include "framework/ControlBuilder.h"
 #include "framework/ValidationMark.h"
+#include "support/Desktop.h"
 #include "widgets/ExtHtmlWindow.h"
 #include "widgets/ExtNotebook.h"
 
@@ -17,7 +18,6 @@
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
-#include <wx/utils.h>
 
 namespace {
 
@@ -162,7 +162,8 @@ TEST_F(BuilderTest, PageLaidOutAgainKeepsItsWindowAndItsTab)
     EXPECT_EQ(Text(TapsId)->GetParent(), page);
     EXPECT_EQ(Text(TapsId)->GetContainingSizer(), page->GetSizer());
     frame->Layout();
-    wxYield();
+    // The notebook gives its page its size once the toolkit has laid it out.
+    RunUntil([this] { return page->GetSize().y > 400; });
     EXPECT_GT(page->GetSize().y, 400);
 }
 

@@ -8,74 +8,58 @@
 #include <wx/button.h>
 #include <wx/image.h>
 #include <wx/stattext.h>
-#include <wx/timer.h>
 #include <wx/uiaction.h>
 
 #include "framework/ExtMessageBox.h"
+#include "support/Desktop.h"
+#include "support/ModalDriver.h"
 #include "widgets/ProgramBitmaps.h"
 
 namespace {
 
-using Step = std::function<void(ExtMessageBox&)>;
+using Driver = ModalDriver<ExtMessageBox>;
+using Step = Driver::Step;
 
-// The open modal message box, if any.
-ExtMessageBox* OpenBox()
+// Runs the steps one after the other on the box once it has settled; an
+// answer of -1 when it did not end by itself.
+int Drive(const std::function<int()>& show, std::vector<Step> steps)
 {
-    for (wxWindow* window : wxTopLevelWindows) {
-        auto* box = dynamic_cast<ExtMessageBox*>(window);
-        if (box && box->IsModal() && box->IsShown())
-            return box;
-    }
-    return nullptr;
+    Driver driver([&steps](ExtMessageBox& box) {
+        for (const Step& step : steps)
+            step(box);
+    });
+    const int answer = show();
+    EXPECT_TRUE(driver.StepRan());
+    return driver.Forced() ? -1 : answer;
 }
-
-// Runs one step per tick on the open box; ends the box itself (answer -1)
-// when it is still open long after the last step, so no test can hang.
-class BoxDriver : public wxTimer {
-public:
-    explicit BoxDriver(std::vector<Step> steps) : steps_(std::move(steps)) { Start(50); }
-
-    void Notify() override
-    {
-        ExtMessageBox* box = OpenBox();
-        if (!box)
-            return;
-        if (next_ < steps_.size()) {
-            steps_[next_++](*box);
-        } else if (++idleTicks_ > 100) {
-            ADD_FAILURE() << "the box stayed open; ended by the test";
-            box->EndModal(-1);
-        }
-    }
-
-private:
-    std::vector<Step> steps_;
-    size_t next_ = 0;
-    int idleTicks_ = 0;
-};
 
 int ShowAndDrive(const wxString& text, int style, std::vector<Step> steps)
 {
-    BoxDriver driver(std::move(steps));
-    return ShowMessageBox(text, "Initialisation", style, nullptr, -1, -1);
+    return Drive([&] { return ShowMessageBox(text, "Initialisation", style, nullptr, -1, -1); },
+                 std::move(steps));
 }
 
 int ValidationWarningAndDrive(std::vector<Step> steps)
 {
-    BoxDriver driver(std::move(steps));
-    return ShowValidationWarning();
+    return Drive(ShowValidationWarning, std::move(steps));
 }
 
-// Keys go to the box through the X server, as a user's would.
+// Keys go to the box through the X server, as a user's would; the driver
+// has waited until the box has the keyboard focus.
 Step Press(int key)
 {
+    return [key](ExtMessageBox&) { wxUIActionSimulator().Char(key); };
+}
+// Presses the key, which the box has handled once the toolkit has given it
+// the key's release: the box is still open after.
+Step PressIgnored(int key)
+{
     return [key](ExtMessageBox& box) {
-        box.Raise();
-        wxUIActionSimulator().Char(key);
+        EXPECT_TRUE(TypeKey(&box, key)) << "the key never reached the box";
+        EXPECT_TRUE(box.IsModal());
     };
 }
 const Step CloseBox = [](ExtMessageBox& box) { box.Close(); };
-const Step Wait = [](ExtMessageBox&) {};
 Step Click(int id)
 {
     return [id](ExtMessageBox& box) {
@@ -203,7 +187,7 @@ TEST_F(ExtMessageBoxGui, KeysButtonsAndCloseBoxAnswer)
         {"Cancel button", 0x14, {Click(wxID_CANCEL)}, wxID_CANCEL},
         {"Keep Going", 0x40000000, {Click(MessageBoxKeepGoingId)}, MessageBoxKeepGoingId},
         {"Help", 0x20000004, {Click(MessageBoxHelpId)}, MessageBoxHelpId},
-        {"Esc in a box without buttons, then close box", 0x100, {Press(WXK_ESCAPE), Wait, Wait, CloseBox},
+        {"Esc in a box without buttons, then close box", 0x100, {PressIgnored(WXK_ESCAPE), CloseBox},
          wxID_CANCEL},
     };
     for (const AnswerCase& c : cases) {

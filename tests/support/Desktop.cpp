@@ -2,8 +2,10 @@
 #include "support/X11Window.h"
 
 #include <wx/app.h>
+#include <wx/sizer.h>
 #include <wx/stopwatch.h>
 #include <wx/toplevel.h>
+#include <wx/uiaction.h>
 #include <wx/utils.h>
 
 #include <gdk/gdkx.h>
@@ -38,9 +40,69 @@ Window XWindowOf(WXWidget handle)
     return gdkWindow ? gdk_x11_window_get_xid(gdkWindow) : None;
 }
 
-Window XWindowOf(const wxTopLevelWindow* window)
+Window XWindowOf(const wxWindow* window)
 {
     return XWindowOf(window->GetHandle());
+}
+
+// True when the window is the other or lies inside it.
+bool WithinWindow(Display* display, Window window, Window outer)
+{
+    while (window != None && window != PointerRoot) {
+        if (window == outer)
+            return true;
+        Window root = None, parent = None;
+        Window* children = nullptr;
+        unsigned count = 0;
+        if (!XQueryTree(display, window, &root, &parent, &children, &count))
+            return false;
+        if (children)
+            XFree(children);
+        if (parent == root)
+            return false;
+        window = parent;
+    }
+    return false;
+}
+
+// True when the keys typed now reach the window: the server's keyboard
+// focus lies in it, and the toolkit counts it the window with the focus.
+bool HasKeyboardFocus(Display* display, Window xWindow, const wxWindow* window)
+{
+    Window focus = None;
+    int revert = 0;
+    XGetInputFocus(display, &focus, &revert);
+    if (focus == PointerRoot) {
+        // The focus follows the pointer (a server without a window
+        // manager): the keys go to the window under it.
+        Window child = DefaultRootWindow(display);
+        focus = None;
+        while (child != None) {
+            focus = child;
+            Window root = None;
+            int rootX = 0, rootY = 0, x = 0, y = 0;
+            unsigned mask = 0;
+            if (!XQueryPointer(display, focus, &root, &child, &rootX, &rootY, &x, &y, &mask))
+                break;
+        }
+    }
+    auto* widget = static_cast<GtkWidget*>(window->GetHandle());
+    const bool toolkit = GTK_IS_WINDOW(widget) && gtk_window_has_toplevel_focus(GTK_WINDOW(widget));
+    return WithinWindow(display, focus, xWindow) && toolkit;
+}
+
+const char* const KeyboardFocus = "the keyboard focus";
+
+// True when the toolkit has given the window the size the server has, and
+// its contents have been laid out since.
+bool LaidOut(const wxWindow* window, const wxSize& serverSize)
+{
+    GtkAllocation allocation;
+    gtk_widget_get_allocation(static_cast<GtkWidget*>(window->GetHandle()), &allocation);
+    if (wxSize(allocation.width, allocation.height) != serverSize)
+        return false;
+    const wxSizer* sizer = window->GetSizer();
+    return !sizer || sizer->GetSize() == window->GetClientSize();
 }
 
 }  // namespace
@@ -119,25 +181,97 @@ void RunFor(long ms)
     wxTheApp->Yield(true);
 }
 
-bool WaitUntilSettled(const wxTopLevelWindow* window)
+wxString MissingState(const wxWindow* window, bool focus)
 {
-    const bool managed = WindowManagerRunning();
-    wxStopWatch clock;
-    wxRect last;
-    long steadySince = 0;
-    while (clock.Time() < 3000) {
-        RunFor(20);
-        const Window xWindow = XWindowOf(window);
-        const bool framed = !managed || !Property(xWindow, "_NET_FRAME_EXTENTS", XA_CARDINAL).empty();
-        const wxRect now = FramedRect(window);
-        if (!window->IsShownOnScreen() || !framed || now != last) {
-            last = now;
-            steadySince = clock.Time();
-        } else if (clock.Time() - steadySince >= 150) {
-            return true;
-        }
+    // A window gone meanwhile is no error of the test: it lacks being shown.
+    gdk_x11_display_error_trap_push(gdk_display_get_default());
+    Display* display = ServerDisplay();
+    const Window xWindow = XWindowOf(window);
+    XWindowAttributes attributes;
+    wxString missing;
+    if (!window->IsShownOnScreen() || xWindow == None ||
+        !XGetWindowAttributes(display, xWindow, &attributes) || attributes.map_state != IsViewable) {
+        missing = "shown on the screen";
+    } else {
+        // A window manager frames each window but a popup, which it leaves
+        // alone (override-redirect).
+        const bool framed = !WindowManagerRunning() || attributes.override_redirect ||
+                            !Property(xWindow, "_NET_FRAME_EXTENTS", XA_CARDINAL).empty();
+        if (!framed)
+            missing = "framed by the window manager";
+        else if (window->GetSize() != FramedRect(window->GetHandle()).GetSize())
+            missing = "its frame and size known to the toolkit";
+        else if (!LaidOut(window, wxSize(attributes.width, attributes.height)))
+            missing = "its contents laid out at its size";
+        else if (wxTheApp->HasPendingEvents())
+            missing = "its refit done (calls still queued)";
+        else if (focus && !attributes.override_redirect && !HasKeyboardFocus(display, xWindow, window))
+            missing = KeyboardFocus;
     }
-    return false;
+    gdk_x11_display_error_trap_pop_ignored(gdk_display_get_default());
+    return missing;
+}
+
+bool SettleWatch::Look(wxWindow* window)
+{
+    constexpr int SteadyLooks = 3;
+    constexpr long SteadyMs = 150;
+    missing_ = MissingState(window, focus_);
+    if (missing_ == KeyboardFocus && !focusAsked_) {
+        // Nobody gives a window the focus on a server without a window
+        // manager, and one may keep it elsewhere: asked for as a user's
+        // click on the window would.
+        window->Raise();
+        focusAsked_ = true;
+    }
+    const wxRect now = missing_.empty() ? FramedRect(window->GetHandle()) : wxRect();
+    if (!missing_.empty() || now != last_) {
+        last_ = now;
+        steadyLooks_ = 0;
+        steady_.Start();
+    } else {
+        ++steadyLooks_;
+    }
+    if (missing_.empty() && (steadyLooks_ < SteadyLooks || steady_.Time() < SteadyMs))
+        missing_ = "the same place and size for a while";
+    return missing_.empty();
+}
+
+bool WaitUntilSettled(wxWindow* window, bool focus, wxString* missing)
+{
+    SettleWatch watch(focus);
+    const bool settled = RunUntil([&] { return watch.Look(window); });
+    if (missing)
+        *missing = watch.Missing();
+    return settled;
+}
+
+bool RunUntil(const std::function<bool()>& condition, long boundMs)
+{
+    wxStopWatch clock;
+    while (!condition()) {
+        if (clock.Time() > boundMs)
+            return false;
+        RunFor(20);
+    }
+    return true;
+}
+
+bool TypeKey(wxWindow* window, int key)
+{
+    // The toolkit hands a key to the top-level window first, whichever
+    // control (if any) takes it then.
+    bool released = false;
+    const auto seen = +[](GtkWidget*, GdkEventKey*, gpointer flag) -> gboolean {
+        *static_cast<bool*>(flag) = true;
+        return FALSE;
+    };
+    auto* widget = static_cast<GtkWidget*>(window->GetHandle());
+    const gulong handler = g_signal_connect(widget, "key-release-event", G_CALLBACK(seen), &released);
+    wxUIActionSimulator().Char(key);
+    const bool handled = RunUntil([&released] { return released; });
+    g_signal_handler_disconnect(widget, handler);
+    return handled;
 }
 
 void TurnWheel(int notches)

@@ -1,10 +1,15 @@
 // What the X server says of the desktop a window test runs on, read from the
 // server itself rather than from the toolkit: whether a window manager runs,
 // the work area it leaves, and a top-level window's rectangle with the frame
-// the window manager draws around it. Also real input through the server.
+// the window manager draws around it; whether a window has settled there, so
+// that a test may look at it. Also real input through the server.
 #pragma once
 #include <wx/defs.h>
 #include <wx/gdicmn.h>
+#include <wx/stopwatch.h>
+#include <wx/string.h>
+
+#include <functional>
 
 class wxTopLevelWindow;
 class wxWindow;
@@ -23,12 +28,52 @@ wxRect FramedRect(WXWidget window);
 // button gives it.
 WXWidget ShownFileChooser();
 void CancelFileChooser(WXWidget dialog);
-// Lets the toolkit run until the window is shown, framed (where a window
-// manager runs) and has kept its place and size for a while; false when it
-// never settled.
-bool WaitUntilSettled(const wxTopLevelWindow* window);
+// What a shown window still lacks before a test may look at it or give it
+// input, in words; empty once it has it all: shown on the screen; framed
+// where a window manager frames it (_NET_FRAME_EXTENTS); that frame and the
+// server's size known to the toolkit; its contents laid out at that size;
+// no call still queued (a refit that a frame asks for is queued); and, when
+// focus is asked for, the keyboard focus inside it (a popup, which takes
+// none, needs no frame and no focus).
+wxString MissingState(const wxWindow* window, bool focus);
+
+// Follows a window from one look to the next, between which the toolkit
+// runs, until it has settled: every state asked for, and the same
+// rectangle on the server for some looks and a while.
+class SettleWatch {
+public:
+    explicit SettleWatch(bool focus = false) : focus_(focus) {}
+    // One look; true once the window has settled. Where only the focus
+    // is missing, it is asked for once, as a user's click would.
+    bool Look(wxWindow* window);
+    // What the window lacked at the last look.
+    const wxString& Missing() const { return missing_; }
+
+private:
+    bool focus_;
+    bool focusAsked_ = false;
+    wxString missing_ = "a look";
+    wxRect last_;
+    int steadyLooks_ = 0;
+    wxStopWatch steady_;
+};
+
+// How long a test waits for a window's state before it gives up: only a
+// state that never comes takes it.
+constexpr long SettleBoundMs = 20000;
+
+// Lets the toolkit run until the window has settled (SettleWatch); false
+// when it has not within SettleBoundMs, what it lacked then in *missing.
+bool WaitUntilSettled(wxWindow* window, bool focus = false, wxString* missing = nullptr);
+// Lets the toolkit run until the condition holds; false when it did not
+// within the bound.
+bool RunUntil(const std::function<bool()>& condition, long boundMs = SettleBoundMs);
 // Lets the toolkit run for a while.
 void RunFor(long ms);
+// Types the key through the server, as a user's keyboard does, and lets
+// the toolkit run until the window has had the key's release: its press
+// has been handled by then. False when the release never came.
+bool TypeKey(wxWindow* window, int key);
 // Turns the mouse wheel by the given notches at the pointer (positive: down),
 // through the server, as a user's wheel does.
 void TurnWheel(int notches);

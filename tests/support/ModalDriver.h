@@ -1,15 +1,19 @@
 // Drives a modal window from inside its own loop, so that no test waits on a
 // user: once a dialog of the given class is open and has settled on the
-// display, one step runs on it (inspect, press a key, click, close); a dialog
-// still open long after that is ended by the driver and the test fails.
+// display (shown, framed, refitted, laid out and holding the keyboard focus:
+// SettleWatch), one step runs on it (inspect, press a key, click, close). A
+// dialog that never settles, or is still open long after the step, is ended
+// by the driver and the test fails, naming what was missing.
 #pragma once
+#include "support/Desktop.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <wx/dialog.h>
 #include <wx/stopwatch.h>
-#include <wx/toplevel.h>
 #include <wx/timer.h>
+#include <wx/toplevel.h>
 
 template <class Dialog>
 class ModalDriver : private wxTimer {
@@ -51,8 +55,7 @@ private:
     }
 
     static constexpr int PollMs = 20;
-    static constexpr long SettleMs = 150;  // mapped and focused by the X server
-    static constexpr long TimeoutMs = 5000;
+    static constexpr long TimeoutMs = 10000;
 
     void Notify() override
     {
@@ -62,11 +65,19 @@ private:
         if (!seen_) {
             seen_ = true;
             clock_.Start();
-        } else if (!stepRan_ && clock_.Time() >= SettleMs) {
-            stepRan_ = true;
-            clock_.Start();
-            step_(*dialog);
-        } else if (stepRan_ && clock_.Time() > TimeoutMs) {
+        }
+        if (!stepRan_) {
+            if (watch_.Look(dialog)) {
+                stepRan_ = true;
+                clock_.Start();
+                step_(*dialog);
+            } else if (clock_.Time() > SettleBoundMs) {
+                ADD_FAILURE() << "the dialog never had " << watch_.Missing().utf8_string()
+                              << "; ended by the test";
+                forced_ = true;
+                dialog->EndModal(wxID_ABORT);
+            }
+        } else if (clock_.Time() > TimeoutMs) {
             ADD_FAILURE() << "the dialog stayed open; ended by the test";
             forced_ = true;
             dialog->EndModal(wxID_ABORT);
@@ -77,5 +88,7 @@ private:
     bool seen_ = false;
     bool stepRan_ = false;
     bool forced_ = false;
+    // Every step may press keys: the keyboard focus is waited for too.
+    SettleWatch watch_{true};
     wxStopWatch clock_;
 };
