@@ -135,8 +135,9 @@ TEST(XmlUtf8Text, HoldsItsTextInUtf8ToTheBound)
         EXPECT_EQ(text.Readable(), !c.text.empty()) << c.what;
         // A text that went on past its bound would be too long to show.
         EXPECT_EQ(text.Text().size(), c.text.size()) << c.what;
-        if (text.Text().size() == c.text.size())
+        if (text.Text().size() == c.text.size()) {
             EXPECT_EQ(std::string(text.Text()), c.text) << c.what;
+        }
         EXPECT_EQ(text.Whole(), c.whole) << c.what;
     }
 }
