@@ -19,7 +19,6 @@
 
 #include <wx/app.h>
 #include <wx/stattext.h>
-#include <wx/stopwatch.h>
 #include <wx/timer.h>
 #include <wx/uiaction.h>
 #include <wx/weakref.h>
@@ -52,19 +51,6 @@ ExtEditToolTip* ShownToolTip(ExtEditCtrl* editor)
             if (tip->IsShown() && tip->IsModal())
                 return tip;
     return nullptr;
-}
-
-// Lets the toolkit run until the condition holds; false when it never did
-// within a bound that only a fault reaches.
-bool WaitFor(const std::function<bool()>& condition, long boundMs = 15000)
-{
-    wxStopWatch clock;
-    while (!condition()) {
-        if (clock.Time() > boundMs)
-            return false;
-        RunFor(20);
-    }
-    return true;
 }
 
 // Runs the step once, from inside the message's own loop, as soon as the
@@ -147,7 +133,7 @@ void ActWhileOpen(const std::string& what, MainWindow* frame, ExtEditToolTip* ti
         const wxRect pageRect = frame->Notebook->GetScreenRect();
         const wxPoint away(pageRect.x + 20, pageRect.y + pageRect.height / 3);
         other.MouseMove(away);
-        WaitFor([away] { return wxGetMousePosition() == away; });
+        RunUntil([away] { return wxGetMousePosition() == away; });
         other.MouseClick();
     } else if (what == "close-box") {
         PressCloseBox(frame);
@@ -202,9 +188,9 @@ void PlayUser(MainWindow* frame)
     wxUIActionSimulator user;
     const wxPoint text = editor->ClientToScreen(wxPoint(editor->GetClientSize().x / 2, lineY));
     user.MouseMove(text);
-    WaitFor([text] { return wxGetMousePosition() == text; });
+    RunUntil([text] { return wxGetMousePosition() == text; });
     user.MouseMove(mark);
-    WaitFor([mark] { return wxGetMousePosition() == mark; });
+    RunUntil([mark] { return wxGetMousePosition() == mark; });
 
     const int variant = TheFilterPage ? TheFilterPage->LayoutVariant : -1;
     // A close request may take the window while the message is open.
@@ -213,7 +199,7 @@ void PlayUser(MainWindow* frame)
     user.MouseClick();
     // Back in the main loop once the message has been seen and has closed;
     // a close request ends the program meanwhile.
-    if (!WaitFor([&act] { return act.Ran(); })) {
+    if (!RunUntil([&act] { return act.Ran(); })) {
         Say("no message");
         PressCloseBox(frame);
         return;
@@ -221,20 +207,20 @@ void PlayUser(MainWindow* frame)
     if (scenario == "close-box" || scenario == "delete-window" || scenario == "quit") {
         // The close goes on once the message is closed: the window goes, and
         // the program ends with the close box's code.
-        Say(WaitFor([&window] { return !window || wxTheApp->IsScheduledForDestruction(window.get()); })
+        Say(RunUntil([&window] { return !window || wxTheApp->IsScheduledForDestruction(window.get()); })
                 ? "window gone"
                 : "window stayed");
         return;
     }
     if (scenario == "rebuild") {
-        Say(WaitFor([variant] { return TheFilterPage && TheFilterPage->LayoutVariant != variant; })
+        Say(RunUntil([variant] { return TheFilterPage && TheFilterPage->LayoutVariant != variant; })
                 ? "rebuilt"
                 : "not rebuilt");
         // The rebuild may leave the message open: a click elsewhere ends it.
         if (ExtEditToolTip* tip = ShownToolTip(editor))
             tip->EndModal(wxID_CANCEL);
     }
-    if (!WaitFor([editor] { return ShownToolTip(editor) == nullptr; })) {
+    if (!RunUntil([editor] { return ShownToolTip(editor) == nullptr; })) {
         Say("still open");
         return;
     }
@@ -246,26 +232,26 @@ void PlayUser(MainWindow* frame)
         // the window manager said the window is iconified. Metacity drops a
         // request that comes while the pointer is held (it takes the focus
         // first, which closes the message): asked again, it iconifies.
-        if (!WaitFor([frame] { return frame->IsIconized(); }, 3000)) {
+        if (!RunUntil([frame] { return frame->IsIconized(); }, 3000)) {
             Say("asked again");
             frame->Iconize(true);
         }
-        Say(WaitFor([frame] { return frame->IsIconized(); }) ? "iconified" : "not iconified");
+        Say(RunUntil([frame] { return frame->IsIconized(); }) ? "iconified" : "not iconified");
         frame->Iconize(false);
-        WaitFor([frame] { return !frame->IsIconized() && frame->IsShownOnScreen(); });
+        RunUntil([frame] { return !frame->IsIconized() && frame->IsShownOnScreen(); });
     }
     if (scenario == "desktop") {
         SwitchDesktop(0);
-        WaitFor([] { return CurrentDesktop() == 0; });
+        RunUntil([] { return CurrentDesktop() == 0; });
         WaitUntilSettled(frame);
     }
     if (scenario == "click" || scenario == "exchange") {
         // Typing reaches the editor: it has the focus back.
         editor->SetFocus();
-        WaitFor([editor] { return wxWindow::FindFocus() == editor; });
+        RunUntil([editor] { return wxWindow::FindFocus() == editor; });
         const wxString before = editor->Text;
         user.Char('7');
-        Say(WaitFor([editor, before] { return editor->Text != before; }) ? "typed" : "typing lost");
+        Say(RunUntil([editor, before] { return editor->Text != before; }) ? "typed" : "typing lost");
     }
     // The close box ends the program; its exit code tells.
     PressCloseBox(frame);

@@ -1,6 +1,7 @@
 // The line tool tip: a click on the message mark shows the line's message in
 // a modal window that a click or the mouse leaving it closes.
 #include "ExtEditFixture.h"
+#include "support/Desktop.h"
 #include "support/ModalDriver.h"
 #include "widgets/ExtEditToolTip.h"
 
@@ -10,7 +11,6 @@
 #include <wx/display.h>
 #include <wx/image.h>
 #include <wx/stattext.h>
-#include <wx/stopwatch.h>
 #include <wx/uiaction.h>
 
 #include <functional>
@@ -303,16 +303,6 @@ wxImage ScreenImage(const wxRect& rect)
     return bitmap.ConvertToImage();
 }
 
-// Lets the toolkit run (redraws, animations, timers) for a while.
-void RunFor(long ms)
-{
-    wxStopWatch clock;
-    while (clock.Time() < ms) {
-        wxTheApp->Yield(true);
-        wxMilliSleep(10);
-    }
-}
-
 class ToolTipOnScreenTest : public ExtEditToolTipTest {
 protected:
     // A text of some lines with one faulty line, scrolled to its top.
@@ -325,27 +315,28 @@ protected:
         SetText(text.utf8_str(), &provider_);
         editor_->Scroll(0, 0);
         frame_->Raise();
-        RunFor(100);
+        EXPECT_TRUE(WaitUntilSettled(frame_));
     }
     // Clicks the point of the editor through the X server, the pointer coming
-    // from the text as a user's would, and lets the toolkit settle before the
-    // click (an overlay scroll bar grows when the pointer nears it); true
-    // when the step ran on the tool tip that the click opened.
+    // from the text as a user's would, each move seen by the toolkit before
+    // the next; true when the step ran on the tool tip that the click opened,
+    // which is closed again on return.
     bool RealClick(wxPoint point, ModalDriver<ExtEditToolTip>::Step step)
     {
         ModalDriver<ExtEditToolTip> driver(std::move(step));
         wxUIActionSimulator mouse;
-        for (int x = editor_->GetClientSize().x / 2; x < point.x; x += 20) {
-            mouse.MouseMove(editor_->ClientToScreen(wxPoint(x, point.y)));
-            RunFor(20);
-        }
-        mouse.MouseMove(editor_->ClientToScreen(point));
-        RunFor(400);
+        const auto moveTo = [&mouse](wxPoint screen) {
+            mouse.MouseMove(screen);
+            EXPECT_TRUE(RunUntil([screen] { return wxGetMousePosition() == screen; }));
+        };
+        for (int x = editor_->GetClientSize().x / 2; x < point.x; x += 20)
+            moveTo(editor_->ClientToScreen(wxPoint(x, point.y)));
+        moveTo(editor_->ClientToScreen(point));
+        // Every event of the moves handled before the click.
+        RunUntil([] { return !wxTheApp->HasPendingEvents(); });
         mouse.MouseClick();
-        wxStopWatch clock;
-        while (!driver.StepRan() && clock.Time() < 2000)
-            RunFor(20);
-        RunFor(50);
+        RunUntil([&driver] { return driver.StepRan() || driver.Forced(); }, 2 * SettleBoundMs);
+        EXPECT_TRUE(RunUntil([] { return !wxWindow::FindWindowById(ExtEditToolTip::WindowId); }));
         EXPECT_FALSE(driver.Forced());
         return driver.StepRan();
     }
@@ -438,7 +429,7 @@ TEST_F(ToolTipOnScreenTest, MessageAtTheEdgeOfTheScreenIsShownWhole)
         const wxPoint editorOrigin = editor_->ClientToScreen(wxPoint(0, 0));
         const wxPoint wanted(area.GetRight() + 1 - editor_->GetClientSize().x, area.y + 100);
         frame_->Move(frame_->GetPosition() + (wanted - editorOrigin));
-        RunFor(100);
+        EXPECT_TRUE(WaitUntilSettled(frame_));
         wxPoint click = editor_->ClientToScreen(mark);
         ASSERT_TRUE(area.Contains(click));
 
