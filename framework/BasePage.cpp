@@ -2,7 +2,6 @@
 
 #include "framework/ControlBuilder.h"
 #include "framework/PageRegistry.h"
-#include "framework/PageWheel.h"
 #include "framework/ValidationMark.h"
 
 #include <wx/checkbox.h>
@@ -28,10 +27,7 @@ wxBEGIN_EVENT_TABLE(BasePage, wxScrolledWindow)
     EVT_CHECKBOX(wxID_ANY, BasePage::OnControlChanged)
 wxEND_EVENT_TABLE()
 
-BasePage::BasePage()
-{
-    HandWheelToPages();
-}
+BasePage::BasePage() = default;
 
 BasePage::~BasePage()
 {

@@ -23,6 +23,7 @@
 #include "framework/AboutDialog.h"
 #include "framework/ExtMessageBox.h"
 #include "framework/MainWindow.h"
+#include "framework/PageWheel.h"
 #include "support/PythonPeer.h"
 #include "support/TempDirectory.h"
 #include "widgets/ExtNotebook.h"
@@ -613,6 +614,8 @@ TEST_F(MainWindowOnScreenTest, WheelOverTheChoicesScrollsThePageAndChangesNothin
         return std::vector<int>{p.CFG_ARCH, p.COEF_TYPE, p.testbench, p.LayoutVariant};
     };
     const std::vector<int> valuesBefore = variables();
+    // The program installs the rule as it starts; this test starts no program.
+    HandWheelToPages();
     // Nothing has the focus that the wheel could reach.
     frame->FindWindow(wxID_CANCEL)->SetFocus();
 
