@@ -4,6 +4,7 @@
 #include "base/FilePaths.h"
 #include "base/OptionStore.h"
 #include "config/link/TgiLink.h"
+#include "framework/PageWheel.h"
 #include "widgets/ClassicScrollBars.h"
 #include "widgets/ProgramBitmaps.h"
 
@@ -69,6 +70,9 @@ bool TheApp::OnInit()
     // and written in the "C" form.
     std::setlocale(LC_NUMERIC, "C");
     StartFontSetUp();
+    // The wheel turned over a page's controls scrolls the page, from the
+    // first page on.
+    HandWheelToPages();
     Initialise();
     // ExitCode is not reset here: it is 0 from construction on, and a
     // "Cancel" or close box used during the start-up run (which may show

@@ -2,7 +2,6 @@
 
 #include "framework/ControlBuilder.h"
 #include "framework/PageRegistry.h"
-#include "framework/PageWheel.h"
 #include "framework/ValidationMark.h"
 
 #include <wx/checkbox.h>
@@ -26,13 +25,9 @@ wxBEGIN_EVENT_TABLE(BasePage, wxScrolledWindow)
     EVT_RADIOBUTTON(wxID_ANY, BasePage::OnControlChanged)
     EVT_TEXT(wxID_ANY, BasePage::OnControlChanged)
     EVT_CHECKBOX(wxID_ANY, BasePage::OnControlChanged)
-    EVT_SIZE(BasePage::OnSize)
 wxEND_EVENT_TABLE()
 
-BasePage::BasePage()
-{
-    HandWheelToPages();
-}
+BasePage::BasePage() = default;
 
 BasePage::~BasePage()
 {
@@ -50,13 +45,25 @@ wxSize BasePage::DoGetBestSize() const
     return wxScrolledWindow::DoGetBestSize();
 }
 
-void BasePage::OnSize(wxSizeEvent& event)
+bool BasePage::Layout()
 {
-    // The library lays a page out in its scrolled size first and only then
-    // takes that size from the page's layout: after a new layout the old
-    // one's size would squeeze the new controls below their minimum.
-    SetVirtualSize(GetBestVirtualSize());
-    event.Skip();
+    wxSizer* sizer = GetSizer();
+    if (!sizer)
+        return wxScrolledWindow::Layout();
+    // The library lays a page out in its scrolled size, which may still be
+    // that of an older, smaller layout, and across in the width it is given:
+    // either would squeeze the controls below their minimum, and GTK refuses
+    // that. The page grows its scrolled size to the layout's instead (the
+    // scroll bars follow, and the layout comes back here).
+    const wxSize need = sizer->GetMinSize();
+    wxSize size = GetVirtualSize();
+    if (size.x < need.x || size.y < need.y) {
+        size.IncTo(need);
+        SetVirtualSize(size);
+        return true;
+    }
+    sizer->SetDimension(CalcScrolledPosition(wxPoint(0, 0)), size);
+    return true;
 }
 
 void BasePage::CreateControls(ControlBuilder&) {}

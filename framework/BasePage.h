@@ -53,6 +53,10 @@ public:
 
     void OnControlChanged(wxCommandEvent& event);
 
+    // Lays the controls out in the room they need at least; what the page's
+    // window cannot show, it scrolls.
+    bool Layout() override;
+
 protected:
     // The whole layout, whether the page scrolls or not: the main window
     // fits itself to its pages and leaves them to scroll only where its
@@ -60,8 +64,6 @@ protected:
     wxSize DoGetBestSize() const override;
 
 private:
-    void OnSize(wxSizeEvent& event);
-
     wxDECLARE_DYNAMIC_CLASS(BasePage);
     wxDECLARE_EVENT_TABLE();
 };

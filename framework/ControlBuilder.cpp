@@ -271,11 +271,13 @@ wxWindow* ControlBuilder::StartPage(const wxString& title, wxWindow* page)
         // The page object has no window yet: create it in the notebook.
         const wxSize size(-1, 200);
         if (auto* basePage = dynamic_cast<BasePage*>(page)) {
-            // Up and down only: the main window keeps the width of its pages
-            // and gives up height where its display is too small.
-            basePage->Create(parent_, id, wxDefaultPosition, size, wxTAB_TRAVERSAL | wxVSCROLL,
-                             "panel");
-            basePage->SetScrollRate(0, PageScrollStep);
+            // The main window keeps the width of its pages and gives up
+            // height where its display is too small; a window narrower than
+            // its page (while it is refitted, or made so by the user) leaves
+            // the page to scroll across as well.
+            basePage->Create(parent_, id, wxDefaultPosition, size,
+                             wxTAB_TRAVERSAL | wxVSCROLL | wxHSCROLL, "panel");
+            basePage->SetScrollRate(PageScrollStep, PageScrollStep);
         } else if (auto* scrolled = dynamic_cast<wxScrolledWindow*>(page))
             scrolled->Create(parent_, id, wxDefaultPosition, size, wxTAB_TRAVERSAL, "panel");
         else if (auto* panel = dynamic_cast<wxPanel*>(page))

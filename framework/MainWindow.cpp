@@ -65,7 +65,7 @@ void MainWindow::RefitToContents()
     KeepOnWorkArea();
     Layout();
     wxSize client = GetClientSize();
-    const bool fullWidth = GetSize().x >= WorkAreaOf(this).width;
+    const bool fullWidth = FrameRectOf(this).width >= WorkAreaOf(this).width;
     ProcessLayoutEvents();
     client.x += fullWidth ? -1 : 1;
     SetClientSize(client);
@@ -74,15 +74,15 @@ void MainWindow::RefitToContents()
 
 void MainWindow::KeepOnWorkArea()
 {
-    if (IsMaximized() || IsFullScreen())
+    if (MaximisedOrFullScreen(this))
         return;
     const wxRect area = WorkAreaOf(this);
-    const wxRect now = GetRect();
+    const wxRect now = FrameRectOf(this);
     wxRect rect = now;
     if (wxSizer* sizer = GetSizer()) {
         // Where the area leaves the contents too little height, the page
         // scrolls, and its scroll bar stands beside its controls.
-        const wxSize frame = GetSize() - GetClientSize();
+        const wxSize frame = now.GetSize() - GetClientSize();
         const wxSize need = sizer->GetMinSize();
         if (std::min(rect.height, area.height) - frame.y < need.y)
             rect.width = std::max(
@@ -91,6 +91,6 @@ void MainWindow::KeepOnWorkArea()
     rect = KeptOnArea(rect, area);
     if (rect == now)
         return;
-    SetWindowRect(this, rect);
+    SetFrameRect(this, rect);
     Layout();
 }

@@ -62,9 +62,11 @@ public:
     // Keeps the window, its frame (title bar and borders) included, wholly
     // on the work area of its display: no larger than that area (the pages
     // then scroll what it cannot show) and moved up or left as far as
-    // needed. A window on the area keeps size and place. The window manager
-    // makes the frame known only once it has mapped the window, so this runs
-    // again whenever the frame becomes known or changes.
+    // needed. A window on the area keeps size and place. The frame and the
+    // place are those the display server has, whatever the window manager
+    // has reported. The window manager makes the frame known only once it
+    // has mapped the window, so this runs again whenever the frame becomes
+    // known or changes, and whenever the work area changes.
     void KeepOnWorkArea();
 
     // The phase being run, -1 before the first.

@@ -29,10 +29,15 @@ gboolean KeepOnWorkArea(GtkWidget* widget, GdkEvent* /*event*/, gpointer /*data*
     if (kept == now)
         return FALSE;
     // The size asked for is that of the contents; the position that of the
-    // frame's corner.
-    const int width = gdk_window_get_width(window) - (now.width - kept.width);
-    const int height = gdk_window_get_height(window) - (now.height - kept.height);
-    gtk_window_resize(GTK_WINDOW(widget), std::max(1, width), std::max(1, height));
+    // frame's corner. The size comes first and the move with the answer to
+    // it: a window manager may hold a window that is still larger than the
+    // screen at a place of its own, and would answer each move so.
+    if (kept.GetSize() != now.GetSize()) {
+        const int width = gdk_window_get_width(window) - (now.width - kept.width);
+        const int height = gdk_window_get_height(window) - (now.height - kept.height);
+        gtk_window_resize(GTK_WINDOW(widget), std::max(1, width), std::max(1, height));
+        return FALSE;
+    }
     gtk_window_move(GTK_WINDOW(widget), kept.x, kept.y);
     return FALSE;
 }

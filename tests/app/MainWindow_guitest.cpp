@@ -6,8 +6,11 @@
 // size, in the page's sizers, and the "OK"/"Cancel" row is whole. On a
 // screen too small for the tallest layouts the window stays on the screen
 // with its "OK"/"Cancel" row, and the page scrolls. The same holds on a
-// desktop, the window manager's frame and a panel included; there the wheel
-// turned over a page's choices scrolls the page and changes no value.
+// desktop, the window manager's frame and a panel included, whichever window
+// manager frames it and at a scale of 2; there the wheel turned over a
+// page's choices scrolls the page and changes no value, the window follows a
+// work area that a panel started later makes smaller, and a maximised and
+// restored window keeps its place when its page is laid out anew.
 #include "support/Desktop.h"
 #include "support/ModalDriver.h"
 #include "support/TgiLinkFixture.h"
@@ -20,12 +23,14 @@
 #include "framework/AboutDialog.h"
 #include "framework/ExtMessageBox.h"
 #include "framework/MainWindow.h"
+#include "framework/PageWheel.h"
 #include "support/PythonPeer.h"
 #include "support/TempDirectory.h"
 #include "widgets/ExtNotebook.h"
 
 #include <wx/app.h>
 #include <wx/choice.h>
+#include <wx/stopwatch.h>
 #include <wx/display.h>
 #include <wx/filedlg.h>
 #include <wx/timer.h>
@@ -34,8 +39,18 @@
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 
+#include <gdk/gdk.h>
+#include <gdk/gdkx.h>
+#include <gtk/gtk.h>
+
+#include <X11/Xlib.h>
+
+#include "support/X11Window.h"
+
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <fstream>
 #include <initializer_list>
 #include <set>
@@ -60,14 +75,101 @@ std::vector<int> With(std::vector<int> rows, std::initializer_list<int> more)
     return rows;
 }
 
-// The toolkit sizes and places windows when its events are handled.
-void Settle()
+// Lets the toolkit run until the condition holds; false when it did not
+// within the bound (only a state that never comes takes that long).
+bool WaitFor(const std::function<bool()>& condition, long boundMs = 20000)
 {
-    for (int i = 0; i < 10; ++i) {
-        wxYield();
-        wxMilliSleep(10);
+    wxStopWatch clock;
+    while (!condition()) {
+        if (clock.Time() > boundMs)
+            return false;
+        RunFor(10);
     }
-    wxYield();
+    return true;
+}
+
+// Lets the toolkit run until what it looks at has stayed the same for some
+// looks and a while: windows the toolkit moves on its own, after a scroll
+// or a window manager's answer, have come to rest.
+template <class Look>
+bool WaitUntilSteady(Look look, long boundMs = 20000)
+{
+    auto last = look();
+    int looks = 0;
+    wxStopWatch steady;
+    return WaitFor(
+        [&] {
+            const auto now = look();
+            if (now != last) {
+                last = now;
+                looks = 0;
+                steady.Start();
+                return false;
+            }
+            return ++looks >= 5 && steady.Time() >= 100;
+        },
+        boundMs);
+}
+
+// The input sent through the server so far has arrived and been handled:
+// the server has made its events once it has answered, and the toolkit
+// then has them all.
+bool HandleServerInput()
+{
+    XSync(gdk_x11_display_get_xdisplay(gdk_display_get_default()), False);
+    return WaitFor([] { return !gdk_events_pending() && !wxTheApp->HasPendingEvents(); });
+}
+
+// The mouse pointer, as the server has it, has come to the point.
+bool MovePointer(wxUIActionSimulator& mouse, const wxPoint& point)
+{
+    mouse.MouseMove(point);
+    return WaitFor([point] { return wxGetMousePosition() == point; }) && HandleServerInput();
+}
+
+// Every child of the window where the screen shows it: a scroll has moved
+// them once they stay there.
+std::vector<wxRect> ChildrenOnScreen(wxWindow* window)
+{
+    std::vector<wxRect> rects;
+    for (wxWindow* child : window->GetChildren())
+        rects.push_back(child->GetScreenRect());
+    return rects;
+}
+
+// The window manager has said what frame it draws around the toolkit's
+// window; where none runs there is none to wait for.
+bool FrameKnown(WXWidget widget)
+{
+    if (!WindowManagerRunning())
+        return true;
+    GdkWindow* window = gtk_widget_get_window(static_cast<GtkWidget*>(widget));
+    return window && X11FrameOf(gdk_x11_display_get_xdisplay(gdk_display_get_default()),
+                                gdk_x11_window_get_xid(window))
+                         .framed;
+}
+
+// The window manager has the window maximised in both directions
+// (_NET_WM_STATE), as the server says.
+bool ServerMaximised(const wxTopLevelWindow* window)
+{
+    Display* display = gdk_x11_display_get_xdisplay(gdk_display_get_default());
+    GdkWindow* gdkWindow = gtk_widget_get_window(static_cast<GtkWidget*>(window->GetHandle()));
+    if (!gdkWindow)
+        return false;
+    const std::vector<long> state =
+        X11Property(display, gdk_x11_window_get_xid(gdkWindow), "_NET_WM_STATE", XA_ATOM);
+    int found = 0;
+    for (const char* name : {"_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ"})
+        found += std::count(state.begin(), state.end(), static_cast<long>(XInternAtom(display, name, False)));
+    return found == 2;
+}
+
+// The page scrolled to the line, its controls moved there.
+void ScrollPageTo(wxScrolledWindow* page, int line)
+{
+    page->Scroll(0, line);
+    EXPECT_TRUE(WaitUntilSteady([page] { return ChildrenOnScreen(page); }));
 }
 
 wxString Describe(wxWindow* window)
@@ -109,7 +211,6 @@ protected:
         TheFrame::OverrideHooks(nullptr, 0);
         frame = new TheFrame("Tapvane", wxPoint(50, 50), wxSize(640, 580));
         frame->ShowAndStart();
-        Settle();
         EXPECT_TRUE(WaitUntilSettled(frame));
         ASSERT_TRUE(frame->IsShown());
         ASSERT_NE(TheFilterPage, nullptr);
@@ -186,7 +287,6 @@ protected:
     void Pick(int filterType)
     {
         ASSERT_NE(PickChoice(TheFilterPage, ID_CFG_ARCH, filterType), nullptr);
-        Settle();
         EXPECT_TRUE(WaitUntilSettled(frame));
     }
 
@@ -267,8 +367,13 @@ protected:
     {
         MainWindowFitTest::SetUp();
         if (const char* expected = std::getenv("TAPVANE_SCREEN")) {
-            const wxRect screen = wxDisplay(0u).GetGeometry();
-            ASSERT_EQ(wxString::Format("%dx%d", screen.width, screen.height), wxString(expected));
+            // In the server's pixels: the toolkit counts its own at a scale.
+            const wxDisplay display(0u);
+            const wxRect screen = display.GetGeometry();
+            const double scale = display.GetScaleFactor();
+            ASSERT_EQ(wxString::Format("%ldx%ld", std::lround(screen.width * scale),
+                                       std::lround(screen.height * scale)),
+                      wxString(expected));
         }
     }
 
@@ -312,20 +417,19 @@ protected:
         ASSERT_NO_FATAL_FAILURE(ExpectButtonsInside(ScreenClientArea(frame).Intersect(area)));
     }
 
-    // Scrolled to its top, and then to its end, the page shows every one of
-    // its controls whole (none cut at the bottom, none under the scroll bar);
-    // the rows at its end among them.
+    // Scrolled from its top to its end half a page at a time, the page shows
+    // every one of its controls whole at some point (none cut at the
+    // bottom, none under a scroll bar; a group box taller than the part
+    // shown, its top and its bottom), the rows at its end among them.
     void ExpectEveryRowReachable()
     {
         BasePage* page = TheFilterPage;
         ASSERT_EQ(frame->Notebook->GetCurrentPage(), page);
-        std::set<wxWindow*> seen;
+        std::set<wxWindow*> seen, topSeen, bottomSeen;
         wxWindow* lowest = nullptr;
-        for (const wxEventType end : {wxEVT_SCROLLWIN_TOP, wxEVT_SCROLLWIN_BOTTOM}) {
-            wxScrollWinEvent scroll(end, 0, wxVERTICAL);
-            scroll.SetEventObject(page);
-            page->ProcessWindowEvent(scroll);
-            Settle();
+        ScrollPageTo(page, 0);
+        int vx = 0, vy = 0, last = -1;
+        for (int step = 0; step < 100; ++step) {
             const wxRect shown = ScreenClientArea(page)
                                      .Intersect(frame->Notebook->GetScreenRect())
                                      .Intersect(ScreenClientArea(frame))
@@ -334,14 +438,28 @@ protected:
                 const wxRect rect = child->GetScreenRect();
                 if (shown.Contains(rect))
                     seen.insert(child);
+                const bool across = rect.x >= shown.x && rect.GetRight() <= shown.GetRight();
+                if (across && rect.y >= shown.y && rect.y <= shown.GetBottom())
+                    topSeen.insert(child);
+                if (across && rect.GetBottom() >= shown.y && rect.GetBottom() <= shown.GetBottom())
+                    bottomSeen.insert(child);
                 if (!lowest || rect.GetBottom() > lowest->GetScreenRect().GetBottom())
                     lowest = child;
             }
+            page->GetViewStart(&vx, &vy);
+            if (vy == last)
+                break;
+            last = vy;
+            // A row cut at the lower edge is whole after the step.
+            const int lines = std::max(1, page->GetScrollPageSize(wxVERTICAL) / 2);
+            ScrollPageTo(page, vy + lines);
         }
         for (wxWindow* child : page->GetChildren()) {
             SCOPED_TRACE(Describe(child));
             ExpectNotSqueezed(child);
-            EXPECT_EQ(seen.count(child), 1u) << "never wholly shown";
+            const bool tallBox =
+                child->GetName() == "groupBox" && topSeen.count(child) && bottomSeen.count(child);
+            EXPECT_TRUE(seen.count(child) || tallBox) << "never wholly shown";
         }
         ASSERT_NE(lowest, nullptr);
         EXPECT_EQ(seen.count(lowest), 1u) << "the last row: " << Describe(lowest);
@@ -374,6 +492,103 @@ TEST_F(MainWindowOnScreenTest, TallestLayoutsStayOnTheScreenAndScroll)
     }
 }
 
+// At any scale the toolkit works at, the window's frame ends on the work
+// area to the last pixel of the server (at a scale of 2 a frame of 25
+// pixels is no whole number of the toolkit's pixels), whether the tallest
+// layouts are drawn before the first show or picked afterwards.
+TEST_F(MainWindowOnScreenTest, FrameStaysOnTheWorkAreaToItsLastPixel)
+{
+    for (const bool beforeTheFirstShow : {true, false}) {
+        SCOPED_TRACE(beforeTheFirstShow ? "laid out before the first show" : "picked by the user");
+        TempDirectory dir;
+        ASSERT_NO_FATAL_FAILURE(StartWith(dir, FilterFolded, beforeTheFirstShow));
+        for (const int filterType : {FilterFolded, FilterDecimated}) {
+            if (filterType != TheFilterPage->LayoutVariant) {
+                ASSERT_NO_FATAL_FAILURE(Pick(filterType));
+            }
+            const wxRect area = ServerWorkArea();
+            const wxRect window = FramedRect(frame);
+            EXPECT_TRUE(area.Contains(window)) << filterType << ": " << Text(window) << " on " << Text(area);
+        }
+        Close();
+        ResetProcessState();
+    }
+}
+
+// A panel started after the program takes room at the top of the screen:
+// the window follows the smaller work area at once, its frame and its
+// "OK"/"Cancel" row on it, every row still reachable, and its page is not
+// laid out anew for it.
+TEST_F(MainWindowOnScreenTest, WindowFollowsAWorkAreaThatAPanelStartedLaterMakesSmaller)
+{
+    if (!WindowManagerRunning())
+        GTEST_SKIP() << "no window manager: no work area that could change";
+    TempDirectory dir;
+    ASSERT_NO_FATAL_FAILURE(StartWith(dir, FilterFolded, true));
+    const wxWindow* const filterType = TheFilterPage->FindWindow(ID_CFG_ARCH);
+    const wxRect before = ServerWorkArea();
+    ASSERT_TRUE(before.Contains(FramedRect(frame)));
+
+    // The panel goes with its own connection to the server.
+    struct Connection {
+        Display* display = XOpenDisplay(nullptr);
+        ~Connection()
+        {
+            if (display)
+                XCloseDisplay(display);
+        }
+    } panel;
+    ASSERT_NE(panel.display, nullptr);
+    const int height = 48;
+    ASSERT_NE(MapPanel(panel.display, height, true), static_cast<Window>(None));
+    const wxRect area = ServerWorkArea();
+    ASSERT_EQ(area.y, before.y + height) << Text(area);
+
+    EXPECT_TRUE(WaitFor([&] { return area.Contains(FramedRect(frame)); }, 10000))
+        << Text(FramedRect(frame)) << " on " << Text(area);
+    EXPECT_TRUE(WaitUntilSettled(frame));
+    EXPECT_TRUE(area.Contains(FramedRect(frame))) << Text(FramedRect(frame)) << " on " << Text(area);
+    ExpectButtonsInside(ScreenClientArea(frame).Intersect(area));
+    EXPECT_EQ(TheFilterPage->FindWindow(ID_CFG_ARCH), filterType) << "the page was laid out anew";
+    ExpectEveryRowReachable();
+    Close();
+}
+
+// Maximised and restored by the window manager, the window stands where it
+// stood before; each filter type picked afterwards fits the window to its
+// layout there, moved up only as far as a taller layout needs, never aside
+// by the width of its frame.
+TEST_F(MainWindowOnScreenTest, MaximisedAndRestoredWindowKeepsItsPlaceWhenItsPageIsLaidOutAnew)
+{
+    if (!WindowManagerRunning())
+        GTEST_SKIP() << "no window manager to maximise the window";
+    TempDirectory dir;
+    ASSERT_NO_FATAL_FAILURE(StartWith(dir, StartLayout, true));
+    const wxRect area = ServerWorkArea();
+    const wxRect placed = FramedRect(frame);
+    // Maximised: the window manager says so and the frame covers the area.
+    frame->Maximize(true);
+    ASSERT_TRUE(WaitFor([&] { return ServerMaximised(frame) && FramedRect(frame).width >= area.width; }));
+    EXPECT_TRUE(WaitUntilSettled(frame));
+    // Restored: no longer, and the frame has left the maximised size.
+    frame->Maximize(false);
+    ASSERT_TRUE(WaitFor([&] { return !ServerMaximised(frame) && FramedRect(frame).width < area.width; }));
+    EXPECT_TRUE(WaitUntilSettled(frame));
+    wxRect last = FramedRect(frame);
+    EXPECT_EQ(last.GetPosition(), placed.GetPosition()) << Text(last) << " after " << Text(placed);
+    for (const int filterType : {FilterDecimated, FilterEnumerated, FilterFolded, FilterInterpolated}) {
+        SCOPED_TRACE(testing::Message() << "filter type " << filterType);
+        ASSERT_NO_FATAL_FAILURE(Pick(filterType));
+        const wxRect now = FramedRect(frame);
+        EXPECT_TRUE(area.Contains(now)) << Text(now) << " on " << Text(area);
+        EXPECT_EQ(now.x, last.x) << Text(now) << " after " << Text(last);
+        EXPECT_EQ(now.y, std::min(last.y, area.GetBottom() + 1 - now.height))
+            << Text(now) << " after " << Text(last);
+        last = now;
+    }
+    Close();
+}
+
 // The wheel over a choice that does not have the focus scrolls the page, up
 // or down as far as the page goes, and no value changes; over a choice that
 // has the focus it is the toolkit's, which moves the selection.
@@ -399,6 +614,8 @@ TEST_F(MainWindowOnScreenTest, WheelOverTheChoicesScrollsThePageAndChangesNothin
         return std::vector<int>{p.CFG_ARCH, p.COEF_TYPE, p.testbench, p.LayoutVariant};
     };
     const std::vector<int> valuesBefore = variables();
+    // The program installs the rule as it starts; this test starts no program.
+    HandWheelToPages();
     // Nothing has the focus that the wheel could reach.
     frame->FindWindow(wxID_CANCEL)->SetFocus();
 
@@ -409,21 +626,17 @@ TEST_F(MainWindowOnScreenTest, WheelOverTheChoicesScrollsThePageAndChangesNothin
         SCOPED_TRACE(Describe(choice));
         // The choice where the page shows it, the pointer over its middle;
         // the wheel turns towards the end the page can still scroll to.
-        page->Scroll(0, 0);
-        Settle();
+        ScrollPageTo(page, 0);
         const wxRect shown = ScreenClientArea(page).Intersect(ServerWorkArea());
-        if (!shown.Contains(choice->GetScreenRect())) {
-            page->Scroll(0, page->GetScrollRange(wxVERTICAL));
-            Settle();
-        }
+        if (!shown.Contains(choice->GetScreenRect()))
+            ScrollPageTo(page, page->GetScrollRange(wxVERTICAL));
         ASSERT_TRUE(shown.Contains(choice->GetScreenRect()));
         page->GetViewStart(&vx, &vy);
         const int startY = vy;
         const int notches = startY == 0 ? 2 : -2;
-        mouse.MouseMove(choice->GetScreenRect().GetPosition() + choice->GetSize() / 2);
-        RunFor(100);
+        ASSERT_TRUE(MovePointer(mouse, choice->GetScreenRect().GetPosition() + choice->GetSize() / 2));
         TurnWheel(notches);
-        RunFor(100);
+        ASSERT_TRUE(HandleServerInput());
         EXPECT_EQ(selections(), before);
         EXPECT_EQ(variables(), valuesBefore);
         page->GetViewStart(&vx, &vy);
@@ -438,14 +651,13 @@ TEST_F(MainWindowOnScreenTest, WheelOverTheChoicesScrollsThePageAndChangesNothin
     auto* testbench = dynamic_cast<wxChoice*>(page->FindWindow(ID_TESTBENCH));
     ASSERT_NE(testbench, nullptr);
     ASSERT_GT(testbench->GetCount(), 1u);
-    page->Scroll(0, page->GetScrollRange(wxVERTICAL));
-    Settle();
+    ScrollPageTo(page, page->GetScrollRange(wxVERTICAL));
     testbench->SetSelection(0);
     testbench->SetFocus();
-    mouse.MouseMove(testbench->GetScreenRect().GetPosition() + testbench->GetSize() / 2);
-    RunFor(100);
+    ASSERT_TRUE(WaitFor([testbench] { return wxWindow::FindFocus() == testbench; }));
+    ASSERT_TRUE(MovePointer(mouse, testbench->GetScreenRect().GetPosition() + testbench->GetSize() / 2));
     TurnWheel(1);
-    RunFor(100);
+    ASSERT_TRUE(HandleServerInput());
     EXPECT_EQ(testbench->GetSelection(), 1);
     Close();
 }
@@ -474,7 +686,10 @@ TEST_F(MainWindowOnScreenTest, DialogsStayOnTheWorkArea)
             if (!dialog)
                 return;
             poll.Stop();
-            RunFor(500);
+            // Placed once the window manager has framed it and it has come
+            // to rest.
+            EXPECT_TRUE(WaitFor([dialog] { return FrameKnown(dialog); }));
+            EXPECT_TRUE(WaitUntilSteady([dialog] { return FramedRect(dialog); }));
             const wxRect area = ServerWorkArea();
             const wxRect rect = FramedRect(dialog);
             EXPECT_TRUE(area.Contains(rect)) << "Load Values From...: " << Text(rect) << " on " << Text(area);

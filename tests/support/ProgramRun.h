@@ -33,6 +33,9 @@ enum class AtFirstWindow {
     Watch,  // nothing: it runs on until it ends or its time is up
     Kill,   // killed at once
     Close,  // its close box is pressed (the window manager's delete request)
+    // its close box is pressed once it is up and has settled: shown, framed
+    // where a window manager runs, and at the same place and size for a while
+    CloseWhenSettled,
 };
 
 struct ProgramStart {
@@ -97,7 +100,8 @@ inline std::vector<char*> Pointers(std::vector<std::string>& texts)
 }  // namespace programrun
 
 // Starts the program and watches the X display for top-level windows being
-// mapped until it ends or the time runs out (then it is killed). The test
+// mapped until it ends or the time runs out (then it is killed). Windows of
+// the program that vanish meanwhile are no error of the test. The test
 // process changes nothing of its own for it: the GUI library's threads may
 // be reading the test's environment meanwhile.
 inline RunResult RunProgram(const ProgramStart& start, std::chrono::milliseconds limit)
@@ -109,6 +113,7 @@ inline RunResult RunProgram(const ProgramStart& start, std::chrono::milliseconds
         return result;
     }
     XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
+    XErrorHandler previousHandler = XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
     XSync(display, True);
 
     // Everything the child needs is made before the fork: it only execs.
@@ -152,10 +157,33 @@ inline RunResult RunProgram(const ProgramStart& start, std::chrono::milliseconds
             }
         }
     };
+    // The window settles: the same frame for some looks and a while.
+    X11Frame lastFrame;
+    int steadyLooks = 0;
+    auto steadySince = std::chrono::steady_clock::now();
+    const bool managed = X11WindowManagerRunning(display);
+    auto closeWhenSettled = [&] {
+        if (start.atFirstWindow != AtFirstWindow::CloseWhenSettled || acted || result.windowsMapped == 0)
+            return;
+        const Window window = X11ShownWindowOf(display, pid);
+        const X11Frame frame = X11FrameOf(display, window);
+        const auto now = std::chrono::steady_clock::now();
+        if (window == None || !frame.viewable || (managed && !frame.framed) || frame != lastFrame) {
+            lastFrame = frame;
+            steadyLooks = 0;
+            steadySince = now;
+            return;
+        }
+        if (++steadyLooks >= 10 && now - steadySince >= std::chrono::milliseconds(500)) {
+            PressCloseBoxOf(display, window);
+            acted = true;
+        }
+    };
     const auto end = std::chrono::steady_clock::now() + limit;
     int status = 0;
     while (true) {
         countMaps();
+        closeWhenSettled();
         if (waitpid(pid, &status, WNOHANG) == pid) {
             result.exited = true;
             break;
@@ -171,6 +199,7 @@ inline RunResult RunProgram(const ProgramStart& start, std::chrono::milliseconds
     XSync(display, False);
     countMaps();
     XCloseDisplay(display);
+    XSetErrorHandler(previousHandler);
     if (result.exited && WIFEXITED(status))
         result.exitCode = WEXITSTATUS(status);
     return result;

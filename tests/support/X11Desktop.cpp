@@ -12,11 +12,9 @@
 
 #include "support/X11Window.h"
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -42,21 +40,9 @@ bool WindowManagerUp(Display* display)
     return !self.empty() && self[0] == check[0];
 }
 
-template <class Condition>
-bool WaitFor(double seconds, Condition condition)
-{
-    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > end)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return true;
-}
-
 int WaitForWindowManager(Display* display, double seconds)
 {
-    if (WaitFor(seconds, [display] { return WindowManagerUp(display); }))
+    if (X11WaitFor(seconds, [display] { return WindowManagerUp(display); }))
         return 0;
     std::fprintf(stderr, "x11_desktop: no window manager after %g s\n", seconds);
     return 1;
@@ -64,40 +50,7 @@ int WaitForWindowManager(Display* display, double seconds)
 
 int Panel(Display* display, int height)
 {
-    const int screen = DefaultScreen(display);
-    const int width = DisplayWidth(display, screen);
-    const int screenHeight = DisplayHeight(display, screen);
-    const Window panel = XCreateSimpleWindow(display, RootWindow(display, screen), 0,
-                                             screenHeight - height, width, height, 0, 0, 0x303030);
-    const Atom dock = XInternAtom(display, "_NET_WM_WINDOW_TYPE_DOCK", False);
-    XChangeProperty(display, panel, XInternAtom(display, "_NET_WM_WINDOW_TYPE", False), XA_ATOM,
-                    32, PropModeReplace, reinterpret_cast<const unsigned char*>(&dock), 1);
-    // left, right, top, bottom; then the start and end of each edge's span.
-    const long strut[12] = {0, 0, 0, height, 0, 0, 0, 0, 0, 0, 0, width - 1};
-    XChangeProperty(display, panel, XInternAtom(display, "_NET_WM_STRUT_PARTIAL", False),
-                    XA_CARDINAL, 32, PropModeReplace,
-                    reinterpret_cast<const unsigned char*>(strut), 12);
-    XChangeProperty(display, panel, XInternAtom(display, "_NET_WM_STRUT", False), XA_CARDINAL,
-                    32, PropModeReplace, reinterpret_cast<const unsigned char*>(strut), 4);
-    const auto leftOut = [&] {
-        const std::vector<long> area =
-            Property(display, DefaultRootWindow(display), "_NET_WORKAREA", XA_CARDINAL);
-        return area.size() >= 4 && area[1] + area[3] <= screenHeight - height;
-    };
-    // A window manager that has only just said it is there may not manage
-    // the panel yet: it is mapped again until the work area leaves it out.
-    bool reserved = false;
-    for (int attempt = 0; attempt < 10 && !reserved; ++attempt) {
-        if (attempt > 0) {
-            XUnmapWindow(display, panel);
-            XFlush(display);
-            WaitFor(0.2, [] { return false; });
-        }
-        XMapWindow(display, panel);
-        XFlush(display);
-        reserved = WaitFor(2, leftOut);
-    }
-    if (!reserved) {
+    if (MapPanel(display, height, false) == None) {
         std::fprintf(stderr, "x11_desktop: the work area never left the panel out\n");
         return 1;
     }

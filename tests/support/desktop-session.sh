@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Runs a test command in an X server of its own with a screen of the given
-# size: bare (none), or a desktop with a window manager (openbox or metacity)
-# and with --panel a panel that reserves 32 pixels at the lower edge. The X
-# server picks a free display itself, so that sessions started side by side
-# never take the same one. The command starts only once the window manager is
-# up and the work area leaves the panel out; the session ends with it, and
-# its exit code is the session's.
-#   desktop-session.sh X11_DESKTOP WIDTHxHEIGHT none|openbox|metacity [--panel] -- COMMAND...
+# size: bare (none), or a desktop with a window manager (openbox, metacity,
+# icewm or xfwm4) and with --panel a panel that reserves 32 pixels at the
+# lower edge. The X server picks a free display itself, so that sessions
+# started side by side never take the same one. The command starts only once
+# the window manager is up and the work area leaves the panel out; the
+# session ends with it, and its exit code is the session's.
+#   desktop-session.sh X11_DESKTOP WIDTHxHEIGHT none|openbox|metacity|icewm|xfwm4 [--panel] -- COMMAND...
 set -u
 tool=$1 screen=$2 wm=$3
 shift 3
@@ -32,6 +32,24 @@ case "$wm" in
   none) ;;
   openbox) openbox --sm-disable >/dev/null 2>&1 & pids+=($!) ;;
   metacity) metacity --sm-disable >/dev/null 2>&1 & pids+=($!) ;;
+  icewm)
+    # Its own task bar stays off: the session's panel is the only one, so
+    # the work area is the same under every window manager.
+    mkdir "$scratch/icewm"
+    printf 'ShowTaskBar=0\n' >"$scratch/icewm/preferences"
+    ICEWM_PRIVCFG="$scratch/icewm" icewm >/dev/null 2>&1 & pids+=($!) ;;
+  xfwm4)
+    # It reads its settings from the settings service, which a message bus
+    # of the session's own starts; both keep their files in the scratch
+    # directory. No compositor: the frame alone, as drawn.
+    mkdir "$scratch/config" "$scratch/cache"
+    bus=$(XDG_CONFIG_HOME="$scratch/config" XDG_CACHE_HOME="$scratch/cache" \
+          dbus-daemon --session --fork --nopidfile --print-address=1 --print-pid=1) ||
+      { echo "desktop-session: no message bus for xfwm4" >&2; exit 2; }
+    pids+=($(sed -n 2p <<<"$bus"))
+    DBUS_SESSION_BUS_ADDRESS=$(head -n1 <<<"$bus") NO_AT_BRIDGE=1 XDG_CONFIG_HOME="$scratch/config" \
+      XDG_CACHE_HOME="$scratch/cache" xfwm4 --compositor=off --sm-client-disable >/dev/null 2>&1 &
+    pids+=($!) ;;
   *) echo "desktop-session: unknown window manager $wm" >&2; exit 2 ;;
 esac
 if [ "$wm" != none ]; then "$tool" wait-wm 20 || exit 2; fi

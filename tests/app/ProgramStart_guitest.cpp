@@ -1,0 +1,58 @@
+// The whole program as a user starts it: with a script that lays out the
+// folded filter, the tallest layout, on a desktop of any size, no page lays
+// its controls out in less room than they need while it starts (the toolkit
+// would say so on standard error), and the close box, pressed once the
+// window has settled, ends the run with 1. The wheel turned over a choice
+// that does not have the focus scrolls the page from the start on and
+// changes nothing.
+#include "support/ProgramRun.h"
+#include "support/TempDirectory.h"
+
+#include <string>
+
+namespace {
+
+TEST(ProgramStart, FoldedLayoutStartsWithoutAToolkitMessage)
+{
+    TempDirectory dir;
+    ASSERT_FALSE(dir.Path().empty());
+    ProgramStart start;
+    start.args = {TAPVANE_PROGRAM, "-Script", std::string(TAPVANE_SOURCE) + "/examples/folded_fir.txt"};
+    start.workingDirectory = dir.Path();
+    start.outputFile = dir.Path() + "/said.txt";
+    start.environment = {"GSETTINGS_BACKEND=memory"};
+    start.atFirstWindow = AtFirstWindow::CloseWhenSettled;
+    const RunResult run = RunProgram(start, std::chrono::seconds(60));
+    const std::string said = ReadWholeFile(start.outputFile);
+    SCOPED_TRACE(said);
+    ASSERT_TRUE(run.exited);
+    EXPECT_EQ(run.exitCode, 1);
+    for (const char* fault : {"Gtk-", "Gdk-", "GLib", "Pango", "CRITICAL", "WARNING", "assert"})
+        EXPECT_EQ(said.find(fault), std::string::npos) << fault;
+}
+
+TEST(ProgramStart, WheelOverAChoiceChangesNothing)
+{
+    TempDirectory dir;
+    ASSERT_FALSE(dir.Path().empty());
+    ProgramStart start;
+    start.args = {WHEEL_PROBE};
+    start.workingDirectory = dir.Path();
+    start.outputFile = dir.Path() + "/said.txt";
+    start.environment = {"GSETTINGS_BACKEND=memory"};
+    const RunResult run = RunProgram(start, std::chrono::seconds(60));
+    const std::string said = ReadWholeFile(start.outputFile);
+    SCOPED_TRACE(said);
+    ASSERT_TRUE(run.exited);
+    EXPECT_EQ(run.exitCode, 1);
+    const std::size_t before = said.find("before: ");
+    const std::size_t after = said.find("after: ");
+    ASSERT_NE(before, std::string::npos);
+    ASSERT_NE(after, std::string::npos);
+    EXPECT_EQ(said.substr(before + 8, said.find('\n', before) - before - 8),
+              said.substr(after + 7, said.find('\n', after) - after - 7));
+    for (const char* fault : {"never", "no filter type", "Gtk-", "GLib", "CRITICAL", "WARNING", "assert"})
+        EXPECT_EQ(said.find(fault), std::string::npos) << fault;
+}
+
+}  // namespace
