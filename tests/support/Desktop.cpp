@@ -15,6 +15,7 @@
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -95,11 +96,27 @@ const char* const KeyboardFocus = "the keyboard focus";
 
 // True when the toolkit has given the window the size the server has, and
 // its contents have been laid out since.
+// How many of the server's pixels the toolkit counts as one of its own.
+int ServerScale(const wxWindow* window)
+{
+    GdkWindow* gdkWindow = gtk_widget_get_window(static_cast<GtkWidget*>(window->GetHandle()));
+    return gdkWindow ? gdk_window_get_scale_factor(gdkWindow) : 1;
+}
+
+// True when a size in the toolkit's pixels is the server's size: exactly at
+// a scale of 1; at a larger scale as closely as the toolkit's pixels allow,
+// a frame's two borders each rounded on their own.
+bool SameSize(const wxSize& toolkit, const wxSize& server, int scale)
+{
+    const int slack = 2 * (scale - 1);
+    return std::abs(toolkit.x * scale - server.x) <= slack && std::abs(toolkit.y * scale - server.y) <= slack;
+}
+
 bool LaidOut(const wxWindow* window, const wxSize& serverSize)
 {
     GtkAllocation allocation;
     gtk_widget_get_allocation(static_cast<GtkWidget*>(window->GetHandle()), &allocation);
-    if (wxSize(allocation.width, allocation.height) != serverSize)
+    if (!SameSize(wxSize(allocation.width, allocation.height), serverSize, ServerScale(window)))
         return false;
     const wxSizer* sizer = window->GetSizer();
     return !sizer || sizer->GetSize() == window->GetClientSize();
@@ -199,7 +216,7 @@ wxString MissingState(const wxWindow* window, bool focus)
                             !Property(xWindow, "_NET_FRAME_EXTENTS", XA_CARDINAL).empty();
         if (!framed)
             missing = "framed by the window manager";
-        else if (window->GetSize() != FramedRect(window->GetHandle()).GetSize())
+        else if (!SameSize(window->GetSize(), FramedRect(window->GetHandle()).GetSize(), ServerScale(window)))
             missing = "its frame and size known to the toolkit";
         else if (!LaidOut(window, wxSize(attributes.width, attributes.height)))
             missing = "its contents laid out at its size";
