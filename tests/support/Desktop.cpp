@@ -126,9 +126,7 @@ bool LaidOut(const wxWindow* window, const wxSize& serverSize)
 
 bool WindowManagerRunning()
 {
-    const std::vector<long> check =
-        Property(DefaultRootWindow(ServerDisplay()), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW);
-    return !check.empty() && check[0] != None;
+    return X11WindowManagerRunning(ServerDisplay());
 }
 
 wxRect ServerWorkArea()
@@ -305,22 +303,5 @@ void TurnWheel(int notches)
 
 void PressCloseBox(const wxTopLevelWindow* window)
 {
-    Display* display = ServerDisplay();
-    const Window xWindow = XWindowOf(window);
-    if (!WindowManagerRunning()) {
-        SendCloseRequest(display, xWindow);
-        return;
-    }
-    // What a pager or a task bar asks; the window manager then closes the
-    // window as its close box does.
-    XEvent event = {};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = xWindow;
-    event.xclient.format = 32;
-    event.xclient.message_type = XInternAtom(display, "_NET_CLOSE_WINDOW", False);
-    event.xclient.data.l[0] = CurrentTime;
-    event.xclient.data.l[1] = 2;  // from a pager: a direct user action
-    XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask,
-               &event);
-    XFlush(display);
+    PressCloseBoxOf(ServerDisplay(), XWindowOf(window));
 }

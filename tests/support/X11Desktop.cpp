@@ -19,11 +19,6 @@
 
 namespace {
 
-std::vector<long> Property(Display* display, Window window, const char* name, Atom type)
-{
-    return X11Property(display, window, name, type);
-}
-
 // A window manager that says it is there: the check window it names on the
 // root window names itself too (a stale property left by one that ended
 // does not count).
@@ -32,11 +27,11 @@ int IgnoreErrors(Display*, XErrorEvent*) { return 0; }
 bool WindowManagerUp(Display* display)
 {
     const Window root = DefaultRootWindow(display);
-    const std::vector<long> check = Property(display, root, "_NET_SUPPORTING_WM_CHECK", XA_WINDOW);
+    const std::vector<long> check = X11Property(display, root, "_NET_SUPPORTING_WM_CHECK", XA_WINDOW);
     if (check.empty())
         return false;
     const std::vector<long> self =
-        Property(display, static_cast<Window>(check[0]), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW);
+        X11Property(display, static_cast<Window>(check[0]), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW);
     return !self.empty() && self[0] == check[0];
 }
 
