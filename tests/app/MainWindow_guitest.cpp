@@ -75,19 +75,6 @@ std::vector<int> With(std::vector<int> rows, std::initializer_list<int> more)
     return rows;
 }
 
-// Lets the toolkit run until the condition holds; false when it did not
-// within the bound (only a state that never comes takes that long).
-bool WaitFor(const std::function<bool()>& condition, long boundMs = 20000)
-{
-    wxStopWatch clock;
-    while (!condition()) {
-        if (clock.Time() > boundMs)
-            return false;
-        RunFor(10);
-    }
-    return true;
-}
-
 // Lets the toolkit run until what it looks at has stayed the same for some
 // looks and a while: windows the toolkit moves on its own, after a scroll
 // or a window manager's answer, have come to rest.
@@ -97,7 +84,7 @@ bool WaitUntilSteady(Look look, long boundMs = 20000)
     auto last = look();
     int looks = 0;
     wxStopWatch steady;
-    return WaitFor(
+    return RunUntil(
         [&] {
             const auto now = look();
             if (now != last) {
@@ -117,14 +104,14 @@ bool WaitUntilSteady(Look look, long boundMs = 20000)
 bool HandleServerInput()
 {
     XSync(gdk_x11_display_get_xdisplay(gdk_display_get_default()), False);
-    return WaitFor([] { return !gdk_events_pending() && !wxTheApp->HasPendingEvents(); });
+    return RunUntil([] { return !gdk_events_pending() && !wxTheApp->HasPendingEvents(); });
 }
 
 // The mouse pointer, as the server has it, has come to the point.
 bool MovePointer(wxUIActionSimulator& mouse, const wxPoint& point)
 {
     mouse.MouseMove(point);
-    return WaitFor([point] { return wxGetMousePosition() == point; }) && HandleServerInput();
+    return RunUntil([point] { return wxGetMousePosition() == point; }) && HandleServerInput();
 }
 
 // Every child of the window where the screen shows it: a scroll has moved
@@ -544,7 +531,7 @@ TEST_F(MainWindowOnScreenTest, WindowFollowsAWorkAreaThatAPanelStartedLaterMakes
     const wxRect area = ServerWorkArea();
     ASSERT_EQ(area.y, before.y + height) << Text(area);
 
-    EXPECT_TRUE(WaitFor([&] { return area.Contains(FramedRect(frame)); }, 10000))
+    EXPECT_TRUE(RunUntil([&] { return area.Contains(FramedRect(frame)); }, 10000))
         << Text(FramedRect(frame)) << " on " << Text(area);
     EXPECT_TRUE(WaitUntilSettled(frame));
     EXPECT_TRUE(area.Contains(FramedRect(frame))) << Text(FramedRect(frame)) << " on " << Text(area);
@@ -568,11 +555,11 @@ TEST_F(MainWindowOnScreenTest, MaximisedAndRestoredWindowKeepsItsPlaceWhenItsPag
     const wxRect placed = FramedRect(frame);
     // Maximised: the window manager says so and the frame covers the area.
     frame->Maximize(true);
-    ASSERT_TRUE(WaitFor([&] { return ServerMaximised(frame) && FramedRect(frame).width >= area.width; }));
+    ASSERT_TRUE(RunUntil([&] { return ServerMaximised(frame) && FramedRect(frame).width >= area.width; }));
     EXPECT_TRUE(WaitUntilSettled(frame));
     // Restored: no longer, and the frame has left the maximised size.
     frame->Maximize(false);
-    ASSERT_TRUE(WaitFor([&] { return !ServerMaximised(frame) && FramedRect(frame).width < area.width; }));
+    ASSERT_TRUE(RunUntil([&] { return !ServerMaximised(frame) && FramedRect(frame).width < area.width; }));
     EXPECT_TRUE(WaitUntilSettled(frame));
     wxRect last = FramedRect(frame);
     EXPECT_EQ(last.GetPosition(), placed.GetPosition()) << Text(last) << " after " << Text(placed);
@@ -654,7 +641,7 @@ TEST_F(MainWindowOnScreenTest, WheelOverTheChoicesScrollsThePageAndChangesNothin
     ScrollPageTo(page, page->GetScrollRange(wxVERTICAL));
     testbench->SetSelection(0);
     testbench->SetFocus();
-    ASSERT_TRUE(WaitFor([testbench] { return wxWindow::FindFocus() == testbench; }));
+    ASSERT_TRUE(RunUntil([testbench] { return wxWindow::FindFocus() == testbench; }));
     ASSERT_TRUE(MovePointer(mouse, testbench->GetScreenRect().GetPosition() + testbench->GetSize() / 2));
     TurnWheel(1);
     ASSERT_TRUE(HandleServerInput());
@@ -688,7 +675,7 @@ TEST_F(MainWindowOnScreenTest, DialogsStayOnTheWorkArea)
             poll.Stop();
             // Placed once the window manager has framed it and it has come
             // to rest.
-            EXPECT_TRUE(WaitFor([dialog] { return FrameKnown(dialog); }));
+            EXPECT_TRUE(RunUntil([dialog] { return FrameKnown(dialog); }));
             EXPECT_TRUE(WaitUntilSteady([dialog] { return FramedRect(dialog); }));
             const wxRect area = ServerWorkArea();
             const wxRect rect = FramedRect(dialog);
