@@ -67,6 +67,11 @@ Atom FrameExtentsAtom()
     return gdk_x11_get_xatom_by_name_for_display(gdk_display_get_default(), "_NET_FRAME_EXTENTS");
 }
 
+Atom WmStateAtom()
+{
+    return gdk_x11_get_xatom_by_name_for_display(gdk_display_get_default(), "_NET_WM_STATE");
+}
+
 Atom WorkAreaAtom()
 {
     return gdk_x11_get_xatom_by_name_for_display(gdk_display_get_default(), "_NET_WORKAREA");
@@ -95,6 +100,18 @@ std::vector<long> FrameExtentsOf(Display* display, Window window)
 #endif
 
 #ifdef GDK_WINDOWING_X11
+// The window's size as the server has it now; none where it is gone.
+std::optional<wxSize> ServerSizeOf(Display* display, Window window)
+{
+    XWindowAttributes attributes;
+    gdk_x11_display_error_trap_push(gdk_display_get_default());
+    const bool known = XGetWindowAttributes(display, window, &attributes);
+    gdk_x11_display_error_trap_pop_ignored(gdk_display_get_default());
+    if (!known)
+        return std::nullopt;
+    return wxSize(attributes.width, attributes.height);
+}
+
 // The window manager has the window maximised in either direction or on the
 // whole screen (_NET_WM_STATE).
 bool ServerMaximised(Display* display, Window window)
@@ -106,8 +123,7 @@ bool ServerMaximised(Display* display, Window window)
     unsigned char* data = nullptr;
     GdkDisplay* gdkDisplay = gdk_display_get_default();
     gdk_x11_display_error_trap_push(gdkDisplay);
-    const Atom stateAtom = gdk_x11_get_xatom_by_name_for_display(gdkDisplay, "_NET_WM_STATE");
-    if (XGetWindowProperty(display, window, stateAtom, 0, 32, False, XA_ATOM, &type, &format, &count, &after,
+    if (XGetWindowProperty(display, window, WmStateAtom(), 0, 32, False, XA_ATOM, &type, &format, &count, &after,
                            &data) == Success &&
         data) {
         const auto* states = reinterpret_cast<const Atom*>(data);
@@ -134,16 +150,10 @@ bool InStepWithServer(const wxTopLevelWindow* window)
     GdkWindow* gdkWindow = widget ? gtk_widget_get_window(widget) : nullptr;
     if (!gdkWindow || !GDK_IS_X11_WINDOW(gdkWindow) || !gtk_widget_get_mapped(widget))
         return true;
-    XWindowAttributes attributes;
-    GdkDisplay* gdkDisplay = gdk_window_get_display(gdkWindow);
-    gdk_x11_display_error_trap_push(gdkDisplay);
-    const bool known =
-        XGetWindowAttributes(GDK_WINDOW_XDISPLAY(gdkWindow), GDK_WINDOW_XID(gdkWindow), &attributes);
-    gdk_x11_display_error_trap_pop_ignored(gdkDisplay);
+    const std::optional<wxSize> size = ServerSizeOf(GDK_WINDOW_XDISPLAY(gdkWindow), GDK_WINDOW_XID(gdkWindow));
     const int s = std::max(1, gdk_window_get_scale_factor(gdkWindow));
-    const int width = gtk_widget_get_allocated_width(widget);
-    const int height = gtk_widget_get_allocated_height(widget);
-    return !known || (attributes.width == width * s && attributes.height == height * s);
+    return !size || *size == wxSize(gtk_widget_get_allocated_width(widget) * s,
+                                    gtk_widget_get_allocated_height(widget) * s);
 #else
     (void)window;
     return true;
@@ -243,6 +253,13 @@ struct Watch : std::enable_shared_from_this<Watch> {
     int moves = 0;
     int looks = 0;
     std::vector<long> extents;  // the frame the window manager last said it draws
+    // Maximised as the server last said (_NET_WM_STATE), and the window's
+    // size then. A window manager may take the state away before it gives
+    // the window its size back: until that size has come the window is
+    // still the maximised one, and a refit then would keep it that large.
+    bool maximised = false;
+    std::optional<wxSize> maximisedSize;
+    bool restoring = false;
 };
 
 // A window manager that moves the window elsewhere for good is asked this
@@ -294,7 +311,7 @@ void Queue(const std::shared_ptr<Watch>& watch)
         wxTopLevelWindow* window = watch->window;
         if (!window->IsShown() || window->IsBeingDeleted())
             return;
-        if (MaximisedOrFullScreen(window)) {
+        if (MaximisedOrFullScreen(window) || watch->restoring) {
             // Its frame and its place are the window manager's until it is
             // restored; then the refit comes.
             watch->target.reset();
@@ -323,6 +340,25 @@ void OnAllocated(GtkWidget*, GdkRectangle*, gpointer data)
 }
 
 #ifdef GDK_WINDOWING_X11
+// The window at that size of the server's, in the frame the window manager
+// says it draws now, covers the work area: a maximised size. A window
+// manager may give a maximised window its size before it takes the state
+// away: a size given while the state stands need not be the maximised one.
+bool CoversWorkArea(const Watch& watch, const wxSize& size)
+{
+    auto* widget = static_cast<GtkWidget*>(watch.window->GetHandle());
+    GdkWindow* gdkWindow = widget ? gtk_widget_get_window(widget) : nullptr;
+    if (!gdkWindow || !GDK_IS_X11_WINDOW(gdkWindow))
+        return false;
+    const int s = std::max(1, gdk_window_get_scale_factor(gdkWindow));
+    std::vector<long> extents = FrameExtentsOf(GDK_WINDOW_XDISPLAY(gdkWindow), GDK_WINDOW_XID(gdkWindow));
+    if (extents.empty())
+        extents.assign(4, 0);
+    const wxSize area = WorkAreaOf(watch.window).GetSize() * s;
+    // The work area in the toolkit's pixels may leave some of the server's.
+    return size.x + extents[0] + extents[1] > area.x - s && size.y + extents[2] + extents[3] > area.y - s;
+}
+
 // The frame a window manager draws and the work area are properties, of the
 // window and of the root window, which change without any event of the
 // toolkit's: a window manager may say what its frame is after it has
@@ -341,13 +377,44 @@ GdkFilterReturn OnServerEvent(GdkXEvent* xEvent, GdkEvent*, gpointer data)
     GdkWindow* ownWindow = widget ? gtk_widget_get_window(widget) : nullptr;
     const Window own = ownWindow && GDK_IS_X11_WINDOW(ownWindow) ? GDK_WINDOW_XID(ownWindow) : None;
     if (event->type == ConfigureNotify) {
-        if (own != None && event->xconfigure.window == own && watch->target)
+        if (own == None || event->xconfigure.window != own)
+            return GDK_FILTER_CONTINUE;
+        const wxSize size(event->xconfigure.width, event->xconfigure.height);
+        if (watch->maximised) {
+            if (CoversWorkArea(*watch, size))
+                watch->maximisedSize = size;
+        } else if (watch->restoring && size != watch->maximisedSize) {
+            // The restored size has come: the refit that waited runs.
+            watch->restoring = false;
+            Queue(watch);
+        }
+        if (watch->target)
             Queue(watch);
         return GDK_FILTER_CONTINUE;
     }
     const Window window = event->xproperty.window;
     const Atom name = event->xproperty.atom;
     bool changed = false;
+    if (name == WmStateAtom() && own != None && window == own) {
+        Display* display = event->xproperty.display;
+        const bool maximised = ServerMaximised(display, own);
+        if (maximised && !watch->maximised) {
+            // The maximised size, where the window manager has given it
+            // before the state; otherwise it comes.
+            watch->maximisedSize = ServerSizeOf(display, own);
+            if (watch->maximisedSize && !CoversWorkArea(*watch, *watch->maximisedSize))
+                watch->maximisedSize.reset();
+            watch->restoring = false;
+        } else if (!maximised && watch->maximised) {
+            // Restored, but still at the maximised size: the window
+            // manager's answer is on its way.
+            watch->restoring = watch->maximisedSize && ServerSizeOf(display, own) == watch->maximisedSize;
+        }
+        watch->maximised = maximised;
+        if (watch->refitWanted && !watch->restoring)
+            Queue(watch);
+        return GDK_FILTER_CONTINUE;
+    }
     if (name == WorkAreaAtom()) {
         changed = window == DefaultRootWindow(event->xproperty.display);
     } else if (name == FrameExtentsAtom() && own != None && window == own) {
@@ -459,8 +526,11 @@ void RefitWhenFramed(wxTopLevelWindow* window, std::function<void()> refit)
         const wxSize frame = FrameSize(window);
         const bool framed = frame != watch->frame;
         watch->frame = frame;
+        // Judged by the frame on the server: the toolkit rounds a frame that
+        // is no whole number of its pixels down, and a size asked for before
+        // the frame was known may come late.
         const wxRect area = WorkAreaOf(window);
-        const wxSize size = window->GetSize();
+        const wxSize size = FrameRectOf(window).GetSize();
         const bool tooLarge =
             event.GetEventType() == wxEVT_SIZE && (size.x > area.width || size.y > area.height);
         if (framed || tooLarge)

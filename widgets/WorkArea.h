@@ -52,7 +52,9 @@ bool GrowToContents(wxTopLevelWindow* window);
 // after the refit); and whenever the work area of the display changes (a
 // panel that comes or goes). A refit waits until the toolkit has taken the
 // size the server has. Moves that SetFrameRect asked for are followed up
-// here. Nothing runs while the window is maximised or full-screen.
+// here. Nothing runs while the window is maximised or full-screen, nor
+// after it is restored until the window manager has given it a size other
+// than the maximised one (some take the state away first).
 void RefitWhenFramed(wxTopLevelWindow* window, std::function<void()> refit);
 
 // Keeps a dialog, its frame included, wholly on the work area of its
