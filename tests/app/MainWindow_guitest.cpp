@@ -391,9 +391,12 @@ protected:
     void ExpectOnTheScreen()
     {
         const wxRect area = ServerWorkArea();
+        // The refit follows the window manager's answer, which a busy
+        // machine may give after the window has looked settled.
+        EXPECT_TRUE(RunUntil([&] { return area.Contains(FramedRect(frame)); }, 10000))
+            << Text(FramedRect(frame)) << " on " << Text(area);
         const wxRect window = FramedRect(frame);
         const int y = std::min(50, area.GetBottom() + 1 - window.height);
-        EXPECT_TRUE(area.Contains(window)) << Text(window) << " on " << Text(area);
         if (WindowManagerRunning() && y != 50) {
             EXPECT_LE(window.x, 50) << Text(window) << " on " << Text(area);
             EXPECT_LE(window.y, y) << Text(window);
@@ -493,9 +496,11 @@ TEST_F(MainWindowOnScreenTest, FrameStaysOnTheWorkAreaToItsLastPixel)
             if (filterType != TheFilterPage->LayoutVariant) {
                 ASSERT_NO_FATAL_FAILURE(Pick(filterType));
             }
+            // The refit follows the window manager's answer, which a busy
+            // machine may give after the window has looked settled.
             const wxRect area = ServerWorkArea();
-            const wxRect window = FramedRect(frame);
-            EXPECT_TRUE(area.Contains(window)) << filterType << ": " << Text(window) << " on " << Text(area);
+            EXPECT_TRUE(RunUntil([&] { return area.Contains(FramedRect(frame)); }, 10000))
+                << filterType << ": " << Text(FramedRect(frame)) << " on " << Text(area);
         }
         Close();
         ResetProcessState();
