@@ -15,8 +15,29 @@ if [ "${1:-}" = --panel ]; then panel=1; shift; fi
 [ "${1:-}" = -- ] && shift
 pids=()
 scratch=$(mktemp -d)
+# Alive and not merely waiting to be reaped.
+running() {
+  local state
+  state=$(ps -o stat= -p "$1" 2>/dev/null) && [ -n "$state" ] && [ "${state#Z}" = "$state" ]
+}
+# Every process of the session ends with it: asked first, and one that has
+# not ended within ten seconds is killed and named, so that a session never
+# outlives its command (ctest would wait for it to its timeout).
 cleanup() {
-  [ ${#pids[@]} -gt 0 ] && kill "${pids[@]}" 2>/dev/null
+  local p alive=()
+  if [ ${#pids[@]} -gt 0 ]; then
+    kill "${pids[@]}" 2>/dev/null
+    for _ in $(seq 100); do
+      alive=()
+      for p in "${pids[@]}"; do running "$p" && alive+=("$p"); done
+      [ ${#alive[@]} -eq 0 ] && break
+      sleep 0.1
+    done
+    if [ ${#alive[@]} -gt 0 ]; then
+      echo "desktop-session: killed what did not end: $(ps -o comm= -p "${alive[*]// /,}" | tr '\n' ' ')" >&2
+      kill -KILL "${alive[@]}" 2>/dev/null
+    fi
+  fi
   wait 2>/dev/null
   rm -rf "$scratch"
 }
