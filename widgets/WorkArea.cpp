@@ -254,13 +254,18 @@ struct Watch : std::enable_shared_from_this<Watch> {
     int looks = 0;
     std::vector<long> extents;  // the frame the window manager last said it draws
     // Maximised as the server last said (_NET_WM_STATE), and the window's
-    // size then. A window manager may take the state away before it gives
-    // the window its size back: until that size has come the window is
-    // still the maximised one, and a refit then would keep it that large.
+    // size then, kept after the state has gone until the window has another
+    // size: a window manager may take the state away before it gives the
+    // window its size back, and a refit meanwhile would keep it that large.
     bool maximised = false;
     std::optional<wxSize> maximisedSize;
-    bool restoring = false;
 };
+
+// Restored, and the window manager's answer still to come.
+bool Restoring(const Watch& watch)
+{
+    return !watch.maximised && watch.maximisedSize;
+}
 
 // A window manager that moves the window elsewhere for good is asked this
 // often before the window stays where it put it; one that never gives the
@@ -311,7 +316,7 @@ void Queue(const std::shared_ptr<Watch>& watch)
         wxTopLevelWindow* window = watch->window;
         if (!window->IsShown() || window->IsBeingDeleted())
             return;
-        if (MaximisedOrFullScreen(window) || watch->restoring) {
+        if (MaximisedOrFullScreen(window) || Restoring(*watch)) {
             // Its frame and its place are the window manager's until it is
             // restored; then the refit comes.
             watch->target.reset();
@@ -380,15 +385,16 @@ GdkFilterReturn OnServerEvent(GdkXEvent* xEvent, GdkEvent*, gpointer data)
         if (own == None || event->xconfigure.window != own)
             return GDK_FILTER_CONTINUE;
         const wxSize size(event->xconfigure.width, event->xconfigure.height);
+        bool restored = false;
         if (watch->maximised) {
             if (CoversWorkArea(*watch, size))
                 watch->maximisedSize = size;
-        } else if (watch->restoring && size != watch->maximisedSize) {
+        } else if (Restoring(*watch) && size != *watch->maximisedSize) {
             // The restored size has come: the refit that waited runs.
-            watch->restoring = false;
-            Queue(watch);
+            watch->maximisedSize.reset();
+            restored = true;
         }
-        if (watch->target)
+        if (restored || watch->target)
             Queue(watch);
         return GDK_FILTER_CONTINUE;
     }
@@ -404,14 +410,12 @@ GdkFilterReturn OnServerEvent(GdkXEvent* xEvent, GdkEvent*, gpointer data)
             watch->maximisedSize = ServerSizeOf(display, own);
             if (watch->maximisedSize && !CoversWorkArea(*watch, *watch->maximisedSize))
                 watch->maximisedSize.reset();
-            watch->restoring = false;
-        } else if (!maximised && watch->maximised) {
-            // Restored, but still at the maximised size: the window
-            // manager's answer is on its way.
-            watch->restoring = watch->maximisedSize && ServerSizeOf(display, own) == watch->maximisedSize;
+        } else if (!maximised && watch->maximised && ServerSizeOf(display, own) != watch->maximisedSize) {
+            // Restored, and given its size already.
+            watch->maximisedSize.reset();
         }
         watch->maximised = maximised;
-        if (watch->refitWanted && !watch->restoring)
+        if (watch->refitWanted && !Restoring(*watch))
             Queue(watch);
         return GDK_FILTER_CONTINUE;
     }

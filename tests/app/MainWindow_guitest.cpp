@@ -391,10 +391,7 @@ protected:
     void ExpectOnTheScreen()
     {
         const wxRect area = ServerWorkArea();
-        // The refit follows the window manager's answer, which a busy
-        // machine may give after the window has looked settled.
-        EXPECT_TRUE(RunUntil([&] { return area.Contains(FramedRect(frame)); }, 10000))
-            << Text(FramedRect(frame)) << " on " << Text(area);
+        EXPECT_TRUE(FrameComesOnto(area));
         const wxRect window = FramedRect(frame);
         const int y = std::min(50, area.GetBottom() + 1 - window.height);
         if (WindowManagerRunning() && y != 50) {
@@ -456,6 +453,16 @@ protected:
         EXPECT_EQ(seen.count(page->FindWindow(ID_DIE_SIZE)), 1u);
     }
 
+    // The window's frame on the area once the refit that follows the window
+    // manager's answer is done: a busy machine may give that answer after
+    // the window has looked settled.
+    testing::AssertionResult FrameComesOnto(const wxRect& area)
+    {
+        if (RunUntil([&] { return area.Contains(FramedRect(frame)); }, 10000))
+            return testing::AssertionSuccess();
+        return testing::AssertionFailure() << Text(FramedRect(frame)) << " on " << Text(area);
+    }
+
     static std::string Text(const wxRect& r)
     {
         return wxString::Format("%dx%d at %d,%d", r.width, r.height, r.x, r.y).ToStdString();
@@ -496,11 +503,7 @@ TEST_F(MainWindowOnScreenTest, FrameStaysOnTheWorkAreaToItsLastPixel)
             if (filterType != TheFilterPage->LayoutVariant) {
                 ASSERT_NO_FATAL_FAILURE(Pick(filterType));
             }
-            // The refit follows the window manager's answer, which a busy
-            // machine may give after the window has looked settled.
-            const wxRect area = ServerWorkArea();
-            EXPECT_TRUE(RunUntil([&] { return area.Contains(FramedRect(frame)); }, 10000))
-                << filterType << ": " << Text(FramedRect(frame)) << " on " << Text(area);
+            EXPECT_TRUE(FrameComesOnto(ServerWorkArea())) << "filter type " << filterType;
         }
         Close();
         ResetProcessState();
@@ -536,8 +539,7 @@ TEST_F(MainWindowOnScreenTest, WindowFollowsAWorkAreaThatAPanelStartedLaterMakes
     const wxRect area = ServerWorkArea();
     ASSERT_EQ(area.y, before.y + height) << Text(area);
 
-    EXPECT_TRUE(RunUntil([&] { return area.Contains(FramedRect(frame)); }, 10000))
-        << Text(FramedRect(frame)) << " on " << Text(area);
+    EXPECT_TRUE(FrameComesOnto(area));
     EXPECT_TRUE(WaitUntilSettled(frame));
     EXPECT_TRUE(area.Contains(FramedRect(frame))) << Text(FramedRect(frame)) << " on " << Text(area);
     ExpectButtonsInside(ScreenClientArea(frame).Intersect(area));

@@ -94,8 +94,6 @@ bool HasKeyboardFocus(Display* display, Window xWindow, const wxWindow* window)
 
 const char* const KeyboardFocus = "the keyboard focus";
 
-// True when the toolkit has given the window the size the server has, and
-// its contents have been laid out since.
 // How many of the server's pixels the toolkit counts as one of its own.
 int ServerScale(const wxWindow* window)
 {
@@ -112,6 +110,8 @@ bool SameSize(const wxSize& toolkit, const wxSize& server, int scale)
     return std::abs(toolkit.x * scale - server.x) <= slack && std::abs(toolkit.y * scale - server.y) <= slack;
 }
 
+// True when the toolkit has given the window the size the server has, and
+// its contents have been laid out since.
 bool LaidOut(const wxWindow* window, const wxSize& serverSize)
 {
     GtkAllocation allocation;
@@ -164,26 +164,11 @@ void CancelFileChooser(WXWidget dialog)
 
 wxRect FramedRect(WXWidget window)
 {
-    const Window xWindow = XWindowOf(window);
-    if (xWindow == None)
-        return wxRect();
-    Display* display = ServerDisplay();
-    XWindowAttributes attributes;
-    if (!XGetWindowAttributes(display, xWindow, &attributes))
-        return wxRect();
-    int x = 0, y = 0;
-    Window child = None;
-    XTranslateCoordinates(display, xWindow, DefaultRootWindow(display), 0, 0, &x, &y, &child);
-    wxRect rect(x, y, attributes.width, attributes.height);
-    const std::vector<long> frame = Property(xWindow, "_NET_FRAME_EXTENTS", XA_CARDINAL);
-    if (frame.size() == 4) {
-        // left, right, top, bottom
-        rect.x -= frame[0];
-        rect.y -= frame[2];
-        rect.width += frame[0] + frame[1];
-        rect.height += frame[2] + frame[3];
-    }
-    return rect;
+    // A window gone meanwhile is no error of the test.
+    gdk_x11_display_error_trap_push(gdk_display_get_default());
+    const X11Frame frame = X11FrameOf(ServerDisplay(), XWindowOf(window));
+    gdk_x11_display_error_trap_pop_ignored(gdk_display_get_default());
+    return wxRect(frame.x, frame.y, frame.width, frame.height);
 }
 
 void RunFor(long ms)

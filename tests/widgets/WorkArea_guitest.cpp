@@ -77,6 +77,13 @@ public:
         return wxRect(x, y, attributes.width, attributes.height);
     }
 
+    // The window with the frame the played window manager says it draws.
+    wxRect FramedRect(Window window)
+    {
+        const X11Frame frame = X11FrameOf(display_, window);
+        return wxRect(frame.x, frame.y, frame.width, frame.height);
+    }
+
 private:
     Display* display_;
 };
@@ -100,35 +107,63 @@ std::string Text(const wxRect& r)
 
 }  // namespace
 
+// A small window held on the work area, shown on a bare server where the
+// test plays the window manager.
+class WorkAreaTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (WindowManagerRunning())
+            GTEST_SKIP() << "the test plays the window manager itself";
+        ASSERT_TRUE(manager.Connected());
+    }
+
+    void TearDown() override { Close(); }
+
+    // Shown and framed as it is shown (the toolkit takes the frame of the
+    // last window for the next one's until it is told), then settled.
+    void ShowFramed(const std::vector<long>& extents)
+    {
+        frame = new wxFrame(nullptr, wxID_ANY, "Held", wxPoint(20, 40), wxDefaultSize);
+        auto* sizer = new wxBoxSizer(wxVERTICAL);
+        sizer->Add(new wxPanel(frame, wxID_ANY, wxDefaultPosition, wxSize(200, 150)), 1, wxEXPAND);
+        frame->SetSizerAndFit(sizer);
+        HoldOnWorkArea(frame);
+        frame->Show();
+        window = XWindowOf(frame);
+        ASSERT_NE(window, None);
+        manager.SetFrame(window, extents);
+        wxString missing;
+        ASSERT_TRUE(WaitUntilSettled(frame, false, &missing)) << missing;
+    }
+
+    void Close()
+    {
+        if (!frame)
+            return;
+        frame->Destroy();
+        frame = nullptr;
+        EXPECT_TRUE(RunUntil([] { return wxTopLevelWindows.empty(); }));
+    }
+
+    PlayedWindowManager manager;
+    wxFrame* frame = nullptr;
+    Window window = None;
+};
+
 // Restored from maximised, the window takes back the size and place it had
 // as the window manager gives them. A window manager that takes the state
 // away before it gives the size back leaves the window at the maximised size
 // meanwhile, with the frame it draws around a restored window: a refit then
 // would ask for the whole work area and keep the window that large. The
 // refit waits for the size; it still runs once it has come.
-TEST(WorkAreaTest, RestoredWindowTakesTheWindowManagersSizeBeforeAnyRefit)
+TEST_F(WorkAreaTest, RestoredWindowTakesTheWindowManagersSizeBeforeAnyRefit)
 {
-    if (WindowManagerRunning())
-        GTEST_SKIP() << "the test plays the window manager itself";
     const std::vector<long> restoredFrame = {2, 2, 20, 4};
     for (const bool stateFirst : {true, false}) {
         SCOPED_TRACE(stateFirst ? "the state taken away before the size comes"
                                 : "the size given back before the state goes");
-        PlayedWindowManager manager;
-        ASSERT_TRUE(manager.Connected());
-        auto* frame = new wxFrame(nullptr, wxID_ANY, "Restored", wxPoint(20, 40), wxDefaultSize);
-        auto* sizer = new wxBoxSizer(wxVERTICAL);
-        sizer->Add(new wxPanel(frame, wxID_ANY, wxDefaultPosition, wxSize(200, 150)), 1, wxEXPAND);
-        frame->SetSizerAndFit(sizer);
-        HoldOnWorkArea(frame);
-        frame->Show();
-        // Framed as it is shown (the toolkit takes the frame of the last
-        // window for the next one's until it is told).
-        const Window window = XWindowOf(frame);
-        ASSERT_NE(window, None);
-        manager.SetFrame(window, restoredFrame);
-        wxString missing;
-        ASSERT_TRUE(WaitUntilSettled(frame, false, &missing)) << missing;
+        ASSERT_NO_FATAL_FAILURE(ShowFramed(restoredFrame));
         const wxRect placed = manager.ClientRect(window);
         const wxRect screen = ServerWorkArea();
         ASSERT_TRUE(screen.Contains(placed)) << Text(placed);
@@ -164,8 +199,7 @@ TEST(WorkAreaTest, RestoredWindowTakesTheWindowManagersSizeBeforeAnyRefit)
         manager.SetFrame(window, {2, 2, placed.y + 10, 4});
         EXPECT_TRUE(RunUntil([&] { return manager.ClientRect(window).y == screen.y; }))
             << Text(manager.ClientRect(window));
-        frame->Destroy();
-        ASSERT_TRUE(RunUntil([] { return wxTopLevelWindows.empty(); }));
+        Close();
     }
 }
 
@@ -174,35 +208,14 @@ TEST(WorkAreaTest, RestoredWindowTakesTheWindowManagersSizeBeforeAnyRefit)
 // At a scale of 2 a frame of 29 pixels is no whole number of the toolkit's
 // pixels, which counts it as 14: judged by the toolkit alone, the window
 // would fit.
-TEST(WorkAreaTest, SizeThatTakesTheFramePastTheWorkAreaIsRefitted)
+TEST_F(WorkAreaTest, SizeThatTakesTheFramePastTheWorkAreaIsRefitted)
 {
-    if (WindowManagerRunning())
-        GTEST_SKIP() << "the test plays the window manager itself";
-    const std::vector<long> extents = {2, 2, 25, 4};
-    PlayedWindowManager manager;
-    ASSERT_TRUE(manager.Connected());
-    auto* frame = new wxFrame(nullptr, wxID_ANY, "Late size", wxPoint(20, 40), wxDefaultSize);
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(new wxPanel(frame, wxID_ANY, wxDefaultPosition, wxSize(200, 150)), 1, wxEXPAND);
-    frame->SetSizerAndFit(sizer);
-    HoldOnWorkArea(frame);
-    frame->Show();
-    const Window window = XWindowOf(frame);
-    ASSERT_NE(window, None);
-    manager.SetFrame(window, extents);
-    wxString missing;
-    ASSERT_TRUE(WaitUntilSettled(frame, false, &missing)) << missing;
-
+    ASSERT_NO_FATAL_FAILURE(ShowFramed({2, 2, 25, 4}));
     const wxRect area = ServerWorkArea();
-    const auto frameOf = [&] {
-        const wxRect client = manager.ClientRect(window);
-        return wxRect(client.x - 2, client.y - 25, client.width + 4, client.height + 29);
-    };
     const wxRect placed = manager.ClientRect(window);
     manager.Configure(window, wxRect(placed.x, area.y + 25, placed.width, area.height - 29 + 1));
-    EXPECT_TRUE(RunUntil([&] { return area.Contains(frameOf()); }))
-        << Text(frameOf()) << " on " << Text(area);
-    EXPECT_GE(frameOf().height, area.height - frame->GetContentScaleFactor()) << "as tall as the area holds";
-    frame->Destroy();
-    ASSERT_TRUE(RunUntil([] { return wxTopLevelWindows.empty(); }));
+    EXPECT_TRUE(RunUntil([&] { return area.Contains(manager.FramedRect(window)); }))
+        << Text(manager.FramedRect(window)) << " on " << Text(area);
+    EXPECT_GE(manager.FramedRect(window).height, area.height - frame->GetContentScaleFactor())
+        << "as tall as the area holds";
 }
