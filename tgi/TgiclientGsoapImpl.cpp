@@ -22,10 +22,6 @@ namespace {
 
 // Connecting to a dead address must not block the window for long.
 constexpr int kConnectTimeoutSeconds = 10;
-// Replies stay in the client until it ends: one reply may not take more
-// than this, whatever a broken server announces or sends, nor its text in
-// UTF-8, whatever encoding it declares.
-constexpr std::size_t kMaxReplyBytes = 16u << 20;
 
 }  // namespace
 

@@ -13,6 +13,11 @@ struct ReplyShape;
 struct ReplyPart;
 struct soap;
 
+// Replies stay in the client until it ends: one reply may not take more
+// than this, whatever a broken server announces or sends, nor its text in
+// UTF-8, whatever encoding it declares.
+inline constexpr std::size_t kMaxReplyBytes = 16u << 20;
+
 class TgiclientGsoapImpl : public Tgiclient {
 public:
     // Greets the server at endpoint ("init"); a silent server may stall one

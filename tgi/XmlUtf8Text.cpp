@@ -290,6 +290,15 @@ bool IsUtf8(const std::string& name)
     return IsNamed(name, {"UTF-8", "UTF8"});
 }
 
+// Encodings whose converter in glibc cannot be trusted: TSCII writes wrong
+// characters when its output fills in the middle of a byte that stands for
+// several characters, the JIS X 0213 ones repeat the second character of a
+// combining pair after a full output for ever. Every name iconv knows them by.
+bool IsUntrusted(const std::string& name)
+{
+    return IsNamed(name, {"TSCII", "EUC-JISX0213", "SHIFT_JISX0213", "SHIFTJISX0213"});
+}
+
 // The width of the code unit of an encoding whose name leaves the order of
 // its bytes to the byte order mark or the first bytes; 0 for other names.
 std::size_t OrderFreeWidth(const std::string& name)
@@ -310,6 +319,8 @@ std::string EncodingOf(const std::string& document, const FirstBytes& first, con
     if (declaration.Result() == EncodingDeclaration::None)
         return first.encoding;
     const std::string& name = declaration.Name();
+    if (IsUntrusted(name))
+        return std::string();
     if (const std::size_t width = OrderFreeWidth(name))
         return first.family == FirstBytes::Units && first.width == width ? first.encoding : std::string();
     if (first.family == FirstBytes::AsciiBased && first.mark)
@@ -322,9 +333,9 @@ std::string EncodingOf(const std::string& document, const FirstBytes& first, con
     return alike ? name : std::string();
 }
 
-// How many bytes from the start of text are strictly valid UTF-8 without
-// U+0000.
-std::size_t Utf8Length(std::string_view text)
+// How many bytes from the start of text are strictly valid UTF-8, up to
+// U+0000 too when nulEnds.
+std::size_t Utf8Length(std::string_view text, bool nulEnds)
 {
     std::size_t i = 0;
     char32_t code = 0;
@@ -334,7 +345,7 @@ std::size_t Utf8Length(std::string_view text)
             ++i;
             continue;
         }
-        const std::size_t length = byte ? StrictUtf8Length(text.substr(i), code) : 0;
+        const std::size_t length = byte || !nulEnds ? StrictUtf8Length(text.substr(i), code) : 0;
         if (length == 0)
             break;
         i += length;
@@ -355,7 +366,9 @@ XmlUtf8Text::XmlUtf8Text(const std::string& document, std::size_t maxBytes)
     const std::string_view bytes = std::string_view(document).substr(first.mark);
     bool converted = true;
     if (IsUtf8(encoding)) {
-        if (bytes.size() > maxBytes)
+        // As a conversion would: what follows the first bytes that are no
+        // character does not count.
+        if (Utf8Length(bytes, false) > maxBytes)
             return;
         text_ = bytes;  // read as it stands
     } else {
@@ -372,7 +385,7 @@ XmlUtf8Text::XmlUtf8Text(const std::string& document, std::size_t maxBytes)
     }
     // A second byte order mark libxml2 would take for the first: XML has no
     // place for U+FEFF there.
-    const std::size_t end = text_.substr(0, 3) == "\xEF\xBB\xBF" ? 0 : Utf8Length(text_);
+    const std::size_t end = text_.substr(0, 3) == "\xEF\xBB\xBF" ? 0 : Utf8Length(text_, true);
     whole_ = converted && end == text_.size();
     text_ = text_.substr(0, end);
     readable_ = true;

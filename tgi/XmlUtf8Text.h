@@ -16,11 +16,13 @@ public:
 
     // False when nothing of the document can be read: its first bytes show
     // an order of bytes nobody reads, or its declaration names an encoding
-    // that is unknown or that contradicts its first bytes (UTF-16, UCS-4 or
-    // EBCDIC against an encoding that writes ASCII as ASCII, or the other way
-    // round; another encoding than the byte order mark's), or its characters
-    // up to the first bytes that are no character would take more than
-    // maxBytes in UTF-8 (the conversion stops there).
+    // that is unknown, whose converter would change the text (TSCII,
+    // EUC-JISX0213, Shift_JISX0213), or that contradicts its first bytes
+    // (UTF-16, UCS-4 or EBCDIC against an encoding that writes ASCII as
+    // ASCII, or the other way round; another encoding than the byte order
+    // mark's), or its characters after any byte order mark up to the first
+    // bytes that are no character would take more than maxBytes in UTF-8,
+    // whatever its encoding (what follows those bytes does not count).
     bool Readable() const { return readable_; }
     // The characters after any byte order mark up to the first bytes that are
     // no character of the encoding, or a character XML has no place for that

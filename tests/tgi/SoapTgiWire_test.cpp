@@ -522,12 +522,12 @@ TEST_F(SoapTgiWire, AReplyTooCrowdedToReadInLinearTimeGivesTheDefault)
 
 TEST_F(SoapTgiWire, AReplyWhoseTextInUtf8PassesTheCapGivesTheDefault)
 {
-    // One byte of TSCII is four Tamil characters, 12 bytes of UTF-8: a reply
-    // of 4 MiB would be 48 MiB of text, one of 1 MiB is 12 MiB and is read.
+    // One byte of KOI8-R is U+2500, 3 bytes of UTF-8: a reply of 6 MiB would
+    // be 18 MiB of text, one of 4 MiB is 12 MiB and is read.
     const struct {
         const char* replyCase;
         std::size_t valueBytes;
-    } cases[] = {{"tscii-4mib", 0}, {"tscii-1mib", 12u << 20}};
+    } cases[] = {{"koi8-6mib", 0}, {"koi8-4mib", 12u << 20}};
     for (const auto& c : cases) {
         std::size_t valueBytes = 1;
         std::string next = "(not called)";
@@ -543,6 +543,39 @@ TEST_F(SoapTgiWire, AReplyWhoseTextInUtf8PassesTheCapGivesTheDefault)
         EXPECT_EQ(requests.size(), 4u) << c.replyCase;
         std::printf("[ figures  ] %s reply read to a value of %zu bytes in %lld ms\n", c.replyCase, valueBytes,
                     static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(took).count()));
+    }
+}
+
+TEST_F(SoapTgiWire, AReplyInAnEncodingWhoseConverterChangesItsTextGivesTheDefault)
+{
+    // glibc's TSCII converter writes wrong characters in Tamil text, its JIS X
+    // 0213 ones repeat the second character of a combining pair for ever:
+    // such replies are refused as an unknown encoding is, the same Tamil in
+    // UTF-8 reads exactly.
+    std::string tamil;
+    for (int i = 0; i < 150; ++i)
+        tamil += "\xE0\xAE\xA4\xE0\xAE\xAE\xE0\xAE\xBF\xE0\xAE\xB4\xE0\xAF\x8D "
+                 "\xE0\xAE\x95\xE0\xAF\x8D\xE0\xAE\xB7\xE0\xAF\x87\xE0\xAE\xA4\xE0\xAF\x8D"
+                 "\xE0\xAE\xA4\xE0\xAE\xBF\xE0\xAE\xB0\xE0\xAE\xAE\xE0\xAF\x8D ";
+    const struct {
+        const char* replyCase;
+        std::string value;
+    } cases[] = {
+        {"tamil-tscii", ""},
+        {"kapa-euc-jisx0213", ""},
+        {"kapa-shift-jisx0213", ""},
+        {"tamil-utf8", tamil},
+    };
+    for (const auto& c : cases) {
+        std::string value = "(not called)";
+        std::string next = "(not called)";
+        const std::vector<std::string> requests = Exchange(c.replyCase, [&](Tgiclient& client) {
+            value = client.getValue("mp0");
+            next = client.getValueAttribute("mp0", "spirit:name");
+        });
+        EXPECT_EQ(value, c.value) << c.replyCase;
+        EXPECT_EQ(next, "after") << c.replyCase;
+        EXPECT_EQ(requests.size(), 4u) << c.replyCase;
     }
 }
 

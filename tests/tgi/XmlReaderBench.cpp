@@ -2,24 +2,23 @@
 // cost libxml2 the most per byte: the attribute load of the open elements at
 // the reader's limit, a start tag with ">" in its value, and one crowded
 // element the reader refuses, also behind a declaration that contradicts the
-// document's first bytes; and a reply whose text in UTF-8 would be twelve
+// document's first bytes; and a reply whose text in UTF-8 would be three
 // times its bytes, which the reader refuses. A reply of plain elements is the
 // baseline. Never fails on a time.
 #include <chrono>
 #include <cstdio>
 #include <string>
 
+#include "tgi/TgiclientGsoapImpl.h"
 #include "tgi/XmlReader.h"
 
 namespace {
-
-constexpr std::size_t kReplyCap = 16u << 20;
 
 // The events of the document until End or Error, and the seconds they took.
 double Read(const std::string& document, std::size_t& events, bool& whole)
 {
     const auto start = std::chrono::steady_clock::now();
-    XmlReader reader(document, kReplyCap, nullptr);
+    XmlReader reader(document, kMaxReplyBytes, nullptr);
     XmlReader::Event event;
     for (events = 0; (event = reader.Next()) != XmlReader::End && event != XmlReader::Error;)
         ++events;
@@ -31,7 +30,7 @@ double Read(const std::string& document, std::size_t& events, bool& whole)
 std::string Filled(const std::string& open, const std::string& repeat, const std::string& close)
 {
     std::string document = open;
-    while (document.size() + repeat.size() + close.size() <= kReplyCap)
+    while (document.size() + repeat.size() + close.size() <= kMaxReplyBytes)
         document += repeat;
     return document + close;
 }
@@ -88,12 +87,12 @@ int main()
         {"the same, UTF-16 declaring Latin-1 (refused)",
          Utf16Le("<?xml version=\"1.0\" encoding=\"L1\"?><r b=\"") + "\x22\x27" + Utf16Le("\"  ") +
              Attributes(400000, "") + "/>"},
-        // One byte of TSCII is four Tamil characters, 12 bytes of UTF-8.
-        {"TSCII 0x82 bytes: 192 MiB in UTF-8 (refused)",
-         Filled("<?xml version=\"1.0\" encoding=\"TSCII\"?><r>", "\x82", "</r>")},
+        // One byte of KOI8-R is U+2500, 3 bytes of UTF-8.
+        {"KOI8-R 0x80 bytes: 48 MiB in UTF-8 (refused)",
+         Filled("<?xml version=\"1.0\" encoding=\"KOI8-R\"?><r>", "\x80", "</r>")},
     };
     std::printf("Reading replies of up to %zu MiB; the reader reads open elements of up to %zu attributes.\n",
-                kReplyCap >> 20, load);
+                kMaxReplyBytes >> 20, load);
     for (const auto& c : cases) {
         std::size_t events = 0;
         bool whole = false;

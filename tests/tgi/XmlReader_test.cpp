@@ -6,19 +6,17 @@
 #include <vector>
 
 #include "EncodedText.h"
+#include "tgi/TgiclientGsoapImpl.h"
 #include "tgi/XmlReader.h"
 
 namespace {
-
-// What the client holds a reply's text to.
-constexpr std::size_t kReplyCap = 16u << 20;
 
 TEST(XmlReader, GivesReferencesInValuesAndNamespaceNamesAsTheirCharacters)
 {
     std::vector<std::string> declared;
     const std::string document =
         "<r xmlns='urn:a&amp;b' xmlns:p='urn:&#38;&#x26;' p:x='1&amp;2&amp;#38;&lt;' y='&quot;&apos;'/>";
-    XmlReader reader(document, kReplyCap, [&declared](const std::string& uri) { declared.push_back(uri); });
+    XmlReader reader(document, kMaxReplyBytes, [&declared](const std::string& uri) { declared.push_back(uri); });
     ASSERT_EQ(reader.Next(), XmlReader::StartTag);
     EXPECT_EQ(reader.Uri(), "urn:a&b");
     EXPECT_EQ(declared, (std::vector<std::string>{"urn:a&b", "urn:&&"}));
@@ -35,7 +33,7 @@ TEST(XmlReader, GivesReferencesInValuesAndNamespaceNamesAsTheirCharacters)
 // "!" at an error.
 std::string Events(const std::string& document)
 {
-    XmlReader reader(document, kReplyCap, nullptr);
+    XmlReader reader(document, kMaxReplyBytes, nullptr);
     std::string events;
     for (XmlReader::Event last = XmlReader::End;;) {
         const XmlReader::Event event = reader.Next();

@@ -6,12 +6,10 @@
 #include <string>
 
 #include "EncodedText.h"
+#include "tgi/TgiclientGsoapImpl.h"
 #include "tgi/XmlUtf8Text.h"
 
 namespace {
-
-// What the client holds a reply's text to.
-constexpr std::size_t kReplyCap = 16u << 20;
 
 std::string Declared(const char* encoding)
 {
@@ -59,12 +57,21 @@ TEST(XmlUtf8Text, DecidesTheEncodingFromTheFirstBytesThenTheDeclaration)
         {"a UTF-8 mark declaring UTF-7", "\xEF\xBB\xBF" + Declared("UTF-7") + "<r/>", ""},
         // No encoding at all.
         {"an unknown encoding", Declared("X-NO-SUCH-ENCODING") + "<r/>", ""},
+        // Encodings whose converter changes the text, by each of their names;
+        // "\x87\xA7" is TSCII for U+0B95 U+0BCD U+0BB7 U+0BC7, "\xA4\xF7" and
+        // "\x82\xF5" are U+304B U+309A in EUC-JISX0213 and Shift_JISX0213.
+        {"TSCII", Declared("TSCII") + "<r>\x87\xA7</r>", ""},
+        {"TSCII in small letters", Declared("tscii") + "<r>x</r>", ""},
+        {"EUC-JISX0213", Declared("EUC-JISX0213") + "<r>\xA4\xF7</r>", ""},
+        {"Shift_JISX0213", Declared("Shift_JISX0213") + "<r>\x82\xF5</r>", ""},
+        {"SHIFTJISX0213", Declared("SHIFTJISX0213") + "<r>\x82\xF5</r>", ""},
+        {"ShiftJISX0213", Declared("ShiftJISX0213") + "<r>x</r>", ""},
         {"a name that is none", Declared("ISO-8859-1//TRANSLIT") + "<r/>", ""},
         {"an empty name", Declared("") + "<r/>", ""},
         {"UCS-4 in the order 2143", std::string("\0\0<\0", 4) + "<r/>", ""},
     };
     for (const auto& c : cases) {
-        const XmlUtf8Text text(c.document, kReplyCap);
+        const XmlUtf8Text text(c.document, kMaxReplyBytes);
         EXPECT_EQ(text.Readable(), !c.text.empty()) << c.what;
         EXPECT_EQ(std::string(text.Text()), c.text) << c.what;
         EXPECT_EQ(text.Whole(), !c.text.empty()) << c.what;
@@ -91,7 +98,7 @@ TEST(XmlUtf8Text, EndsAtTheFirstBytesThatAreNoCharacter)
          Declared("ISO-2022-JP") + "<r>a"},
     };
     for (const auto& c : cases) {
-        const XmlUtf8Text text(c.document, kReplyCap);
+        const XmlUtf8Text text(c.document, kMaxReplyBytes);
         EXPECT_TRUE(text.Readable()) << c.what;
         EXPECT_EQ(std::string(text.Text()), c.text) << c.what;
         EXPECT_FALSE(text.Whole()) << c.what;
@@ -100,14 +107,14 @@ TEST(XmlUtf8Text, EndsAtTheFirstBytesThatAreNoCharacter)
 
 TEST(XmlUtf8Text, HoldsItsTextInUtf8ToTheBound)
 {
-    // TSCII writes four Tamil characters, 12 bytes of UTF-8, as the one byte 0x82.
-    const std::string tamil = "\xE0\xAE\xB8\xE0\xAF\x8D\xE0\xAE\xB0\xE0\xAF\x80";
-    const std::string tscii = Declared("TSCII") + "<r>\x82</r>";
-    const std::string tsciiText = Declared("TSCII") + "<r>" + tamil + "</r>";
+    // BIG5-HKSCS writes U+00CA U+0304, 4 bytes of UTF-8, as the two bytes 0x88 0x62.
+    const std::string pair = Declared("BIG5-HKSCS") + "<r>\x88\x62</r>";
+    const std::string pairText = Declared("BIG5-HKSCS") + "<r>\xC3\x8A\xCC\x84</r>";
     const std::string latin1 = Declared("ISO-8859-1") + "<r a=\"\xE9\">x</r>";
     const std::string latin1Text = Declared("ISO-8859-1") + kBody;
     const std::string ascii = Declared("US-ASCII") + "<r>a\xFF" + std::string(1000, 'x') + "</r>";
     const std::string asciiText = Declared("US-ASCII") + "<r>a";
+    const std::string utf8 = "<r>a\xFF" + std::string(1000, 'x') + "</r>";
     const struct {
         const char* what;
         std::string document;
@@ -121,14 +128,18 @@ TEST(XmlUtf8Text, HoldsItsTextInUtf8ToTheBound)
         {"ISO-8859-1 at the bound", latin1, latin1Text.size(), latin1Text, true},
         // Its bytes fit; its text, where "é" takes two, does not.
         {"ISO-8859-1 a byte over", latin1, latin1.size(), "", false},
-        {"TSCII at the bound", tscii, tsciiText.size(), tsciiText, true},
-        {"TSCII a byte over", tscii, tsciiText.size() - 1, "", false},
-        {"TSCII over inside the byte's characters", tscii, (Declared("TSCII") + "<r>").size() + 6, "", false},
-        // Only what comes before the first bytes that are no character counts.
+        {"BIG5-HKSCS at the bound", pair, pairText.size(), pairText, true},
+        {"BIG5-HKSCS a byte over", pair, pairText.size() - 1, "", false},
+        {"BIG5-HKSCS over inside the pair's characters", pair, (Declared("BIG5-HKSCS") + "<r>").size() + 2, "",
+         false},
+        // Only what comes before the first bytes that are no character counts,
+        // whatever the encoding.
         {"bytes that are no character before the bound", ascii, asciiText.size(), asciiText, false},
-        // 4 MiB that would be 48 MiB of UTF-8.
-        {"a TSCII reply of 4 MiB at the reply's cap",
-         Declared("TSCII") + "<r>" + std::string(4u << 20, '\x82') + "</r>", kReplyCap, "", false},
+        {"UTF-8 that is none before the bound", utf8, 4, "<r>a", false},
+        {"UTF-8 over before bytes that are no character", utf8, 3, "", false},
+        // 6 MiB that would be 18 MiB of UTF-8 (U+2500).
+        {"a KOI8-R reply of 6 MiB at the reply's cap",
+         Declared("KOI8-R") + "<r>" + std::string(6u << 20, '\x80') + "</r>", kMaxReplyBytes, "", false},
     };
     for (const auto& c : cases) {
         const XmlUtf8Text text(c.document, c.maxBytes);

@@ -213,14 +213,23 @@ def crowded_behind(encoding):
     return http(head.encode("utf-16-le") + rest.encode("ascii"))
 
 
-def tscii(op, size):
-    """getValue answered in TSCII with size bytes 0x82 as its value, each four
-    Tamil characters (12 bytes in UTF-8); everything else as usual."""
+def declared_as(op, encoding, value):
+    """getValue answered in encoding (as its declaration names it) with the
+    bytes value as its value; everything else as usual."""
     if op != "getValue":
         return http(response(op, "<value>after</value>"))
-    reply = response(op, "<value>@</value>", prolog='<?xml version="1.0" encoding="TSCII"?>\n')
+    reply = response(op, "<value>@</value>", prolog='<?xml version="1.0" encoding="%s"?>\n' % encoding)
     head, _, tail = reply.partition("@")
-    return http(head.encode("ascii") + b"\x82" * size + tail.encode("ascii"))
+    return http(head.encode("ascii") + value + tail.encode("ascii"))
+
+
+# Tamil words, 150 times; TSCII_WORDS are the same in TSCII (which Python has
+# no codec for).
+TAMIL_WORDS = "\u0ba4\u0bae\u0bbf\u0bb4\u0bcd \u0b95\u0bcd\u0bb7\u0bc7\u0ba4\u0bcd\u0ba4\u0bbf\u0bb0\u0bae\u0bcd "
+TSCII_WORDS = b"\xbe\xc1\xa2\xfa \x87\xa7\xf2\xbe\xa2\xc3\xf5 "
+TAMIL_REPEATS = 150
+# U+304B U+309A, a pair JIS X 0213 writes as one character, amid kana.
+KAPA = "\u304b\u304b\u309a\u304b"
 
 
 def other_uris(reply):
@@ -304,9 +313,16 @@ CASES = {
                                         else http(response(op, "<value>after</value>"))),
     "crowded-utf16-utf7": lambda op: (crowded_behind("UTF7") if op == "getValue"
                                       else http(response(op, "<value>after</value>"))),
-    # Replies whose text in UTF-8 is 48 MiB and 12 MiB.
-    "tscii-4mib": lambda op: tscii(op, 4 << 20),
-    "tscii-1mib": lambda op: tscii(op, 1 << 20),
+    # Replies whose text in UTF-8 is 18 MiB and 12 MiB: one byte 0x80 of
+    # KOI8-R is U+2500, 3 bytes in UTF-8.
+    "koi8-6mib": lambda op: declared_as(op, "KOI8-R", b"\x80" * (6 << 20)),
+    "koi8-4mib": lambda op: declared_as(op, "KOI8-R", b"\x80" * (4 << 20)),
+    # Small replies in encodings whose converter in glibc changes the text,
+    # and Tamil in UTF-8.
+    "tamil-tscii": lambda op: declared_as(op, "TSCII", TSCII_WORDS * TAMIL_REPEATS),
+    "tamil-utf8": lambda op: declared_as(op, "UTF-8", (TAMIL_WORDS * TAMIL_REPEATS).encode("utf-8")),
+    "kapa-euc-jisx0213": lambda op: declared_as(op, "EUC-JISX0213", KAPA.encode("euc_jisx0213")),
+    "kapa-shift-jisx0213": lambda op: declared_as(op, "Shift_JISX0213", KAPA.encode("shift_jisx0213")),
     # getValue is answered with an envelope namespace whose name holds "&".
     "uri-ampersand": lambda op: http(response(op, "<value>v</value>").replace(
         "http://schemas.xmlsoap.org/soap/envelope/", "http://www.w3.org/2003/05&amp;x/soap-envelope")
