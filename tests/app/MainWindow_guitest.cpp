@@ -98,15 +98,6 @@ bool WaitUntilSteady(Look look, long boundMs = 20000)
         boundMs);
 }
 
-// The input sent through the server so far has arrived and been handled:
-// the server has made its events once it has answered, and the toolkit
-// then has them all.
-bool HandleServerInput()
-{
-    XSync(gdk_x11_display_get_xdisplay(gdk_display_get_default()), False);
-    return RunUntil([] { return !gdk_events_pending() && !wxTheApp->HasPendingEvents(); });
-}
-
 // The mouse pointer, as the server has it, has come to the point.
 bool MovePointer(wxUIActionSimulator& mouse, const wxPoint& point)
 {

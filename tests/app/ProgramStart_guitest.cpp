@@ -8,6 +8,7 @@
 #include "support/ProgramRun.h"
 #include "support/TempDirectory.h"
 
+#include <cstdio>
 #include <string>
 
 namespace {
@@ -51,6 +52,13 @@ TEST(ProgramStart, WheelOverAChoiceChangesNothing)
     ASSERT_NE(after, std::string::npos);
     EXPECT_EQ(said.substr(before + 8, said.find('\n', before) - before - 8),
               said.substr(after + 7, said.find('\n', after) - after - 7));
+    // The wheel came, and went to the page: down two notches, up one.
+    const std::size_t rows = said.find("page rows: ");
+    ASSERT_NE(rows, std::string::npos);
+    int first = 0, down = 0, up = 0;
+    ASSERT_EQ(std::sscanf(said.c_str() + rows, "page rows: %d %d %d", &first, &down, &up), 3);
+    EXPECT_GT(down, first);
+    EXPECT_LT(up, down);
     for (const char* fault : {"never", "no filter type", "Gtk-", "GLib", "CRITICAL", "WARNING", "assert"})
         EXPECT_EQ(said.find(fault), std::string::npos) << fault;
 }

@@ -286,6 +286,12 @@ void TurnWheel(int notches)
     }
 }
 
+bool HandleServerInput()
+{
+    XSync(ServerDisplay(), False);
+    return RunUntil([] { return !gdk_events_pending() && !wxTheApp->HasPendingEvents(); });
+}
+
 void PressCloseBox(const wxTopLevelWindow* window)
 {
     PressCloseBoxOf(ServerDisplay(), XWindowOf(window));

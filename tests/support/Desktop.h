@@ -77,6 +77,11 @@ bool TypeKey(wxWindow* window, int key);
 // Turns the mouse wheel by the given notches at the pointer (positive: down),
 // through the server, as a user's wheel does.
 void TurnWheel(int notches);
+// Lets the toolkit run until the input sent through the server so far has
+// arrived and been handled: the server has made its events once it has
+// answered, and the toolkit then has them all. False when that took longer
+// than the bound.
+bool HandleServerInput();
 // Asks the window manager to close the window as its close box does, or,
 // where none runs, sends the window the close request itself.
 void PressCloseBox(const wxTopLevelWindow* window);
