@@ -170,7 +170,7 @@ TEST_F(FaultyCoefficientsTest, KeptValueIsSaidAndGeneratedAsItStands)
     const std::string text = "coefficient_set_1\n1\n8192\n11\n100\n";
     ASSERT_EQ(TheCoefficientPage->Editor->Text.utf8_string(), text);
     const std::string findings = "1 line marked, \"Line 2: Kept as a base 10 number when the radix changed: "
-                                 "coefficient must be less than 8192\"; " +
+                                 "coefficient must be less than 8192 (base 10)\"; " +
                                  kRequires4;
     std::string said;
     auto written = Generate(GenerateVhdl, "kept", said);
