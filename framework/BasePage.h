@@ -44,8 +44,10 @@ public:
     // Every parameter of the page, by name, through the shuttle.
     virtual void TransferParams(Shuttle& shuttle);
 
-    // One check: ok false marks the control (its mark has the id + 999).
-    void SetValidationMark(bool ok, int id, const wxString& message);
+    // One check: ok false marks the control (its mark has the id + 999). A
+    // page may list its checks instead; the two and three control forms
+    // come here for each control.
+    virtual void SetValidationMark(bool ok, int id, const wxString& message);
     void SetValidationMark2(bool ok, int id1, int id2, const wxString& message);
     void SetValidationMark3(bool ok, int id1, int id2, int id3, const wxString& message);
     void EnableControl(bool enable, int id);

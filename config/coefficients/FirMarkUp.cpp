@@ -241,7 +241,8 @@ void FirMarkUp::CheckCoefficientLine()
     // A line kept in another radix is judged by that radix's range.
     const bool kept = CoefficientPage && lineRadix_ != CoefficientPage->RADIX;
     Message = ValueFault(kept ? CoefficientPage->RangeFor(lineRadix_)
-                              : CoefficientRange{MinValue, MaxValue, SignMask, WidthMask});
+                              : CoefficientRange{MinValue, MaxValue, SignMask, WidthMask},
+                         kept);
     if (kept) {
         const wxString keptAs = KeptInRadix(lineRadix_);
         Message = Message.empty() ? keptAs : keptAs + wxS(": ") + Message;
@@ -255,15 +256,18 @@ void FirMarkUp::CheckCoefficientLine()
                                    CurrentSetCount, FirstSetCount);
 }
 
-wxString FirMarkUp::ValueFault(const CoefficientRange& range) const
+wxString FirMarkUp::ValueFault(const CoefficientRange& range, bool boundBaseSaid) const
 {
     std::int32_t value = 0;
     if (!ParseLineValue(value))
         return NumberExpected(lineRadix_);
+    // Bounds are written in base 10. Beside a line kept in base 16 or 2 a
+    // bare "128" reads as a number of that radix, so there the base is said.
+    const wxString base = boundBaseSaid ? wxS(" (base 10)") : wxString();
     if (value < range.min)
-        return wxString::Format("coefficient must be greater than or equal to %i", range.min);
+        return wxString::Format("coefficient must be greater than or equal to %i", range.min) + base;
     if (value > range.max)
-        return wxString::Format("coefficient must be less than %i", range.max + 1);
+        return wxString::Format("coefficient must be less than %i", range.max + 1) + base;
     return wxString();
 }
 

@@ -61,8 +61,8 @@ private:
     void CheckSetLine();
     void CheckCoefficientLine();
     // Why Line is no coefficient of this range in the radix it is written
-    // in; empty when it is one.
-    wxString ValueFault(const CoefficientRange& range) const;
+    // in; empty when it is one. With boundBaseSaid a bound names its base.
+    wxString ValueFault(const CoefficientRange& range, bool boundBaseSaid) const;
 
     // Whether the run has met a set line yet.
     bool setLineSeen_ = false;

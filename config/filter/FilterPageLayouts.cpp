@@ -9,6 +9,7 @@
 #include <wx/sizer.h>
 
 #include <initializer_list>
+#include <vector>
 
 using namespace FilterPageIds;
 
@@ -22,7 +23,11 @@ constexpr int Blank = 0;
 // One pass over the page's layout with one builder.
 class FilterPageLayout {
 public:
-    FilterPageLayout(TapvanePage& page, ControlBuilder& builder) : page_(page), b_(builder) {}
+    // rows, when given, collects the id of each parameter row drawn.
+    FilterPageLayout(TapvanePage& page, ControlBuilder& builder, std::vector<int>* rows = nullptr)
+        : page_(page), b_(builder), rows_(rows)
+    {
+    }
 
     void Draw(int variant)
     {
@@ -151,6 +156,8 @@ private:
         const FilterParameter* p = FindFilterParameter(id);
         if (!p)
             return;
+        if (rows_)
+            rows_->push_back(id);
         page_.BuildControl(b_, id);
         if (p->control == FilterParameter::TextBox && p->scale != 1) {
             b_.StartRow(0, 0);
@@ -180,6 +187,7 @@ private:
 
     TapvanePage& page_;
     ControlBuilder& b_;
+    std::vector<int>* rows_;
 };
 
 }  // namespace
@@ -198,4 +206,13 @@ void TapvanePage::CreateControls(ControlBuilder& builder)
     FilterPageLayout(*this, builder).Draw(LayoutVariant);
     builder.EndSizer();
     builder.EndPage();
+}
+
+std::vector<int> TapvanePage::LayoutParameterIds(int variant)
+{
+    // A write pass without a window finds no control, so it changes nothing.
+    ControlBuilder walk(nullptr, BuilderWrite);
+    std::vector<int> rows;
+    FilterPageLayout(*this, walk, &rows).Draw(variant);
+    return rows;
 }

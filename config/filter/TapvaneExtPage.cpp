@@ -4,9 +4,11 @@
 #include "base/OptionStore.h"
 #include "config/filter/DeviceTable.h"
 #include "config/filter/FilterValidation.h"
+#include "framework/ShuttleStrings.h"
 #include "framework/ValidationMark.h"
 #include "framework/WxText.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -167,6 +169,31 @@ void CheckEnumerated(TapvaneExtPage& page, const Capacity& c)
                                 " in not-symmetric mode on " + c.device);
 }
 
+// The checks of the single values: the frequencies, then the page base's ranges.
+void CheckValues(TapvaneExtPage& page)
+{
+    page.SetValidationMark(page.SAMPLE_RATE >= 1000 && page.SAMPLE_RATE <= 250000000, ID_SAMPLE_RATE,
+                           "'Sample Frequency' must be between 1 KHz and 250 MHz");
+    page.SetValidationMark(page.CLOCK_RATE >= 100000 && page.CLOCK_RATE <= 500000000, ID_CLOCK_RATE,
+                           "'Clock Frequency' must be between 0.1 MHz and 500 MHz");
+    page.TapvanePage::Validate();
+}
+
+// The checks of the values together, for the filter type and the device.
+void CheckDesign(TapvaneExtPage& page)
+{
+    page.SetValidationMark(page.CFG_ARCH != FilterNone, ID_CFG_ARCH, "You must select a filter type");
+    CheckFactors(page);
+    if (page.CFG_ARCH == FilterEnumerated)
+        page.SetValidationMark2(!(page.COEF_UNSIGN && page.COEF_SYMM == 2), ID_COEF_UNSIGN, ID_COEF_SYMM,
+                                wxString::FromUTF8("Unsigned coefficients aren\xe2\x80\x99t compatible "
+                                                   "with Anti-symmetric filter"));
+    const Capacity capacity = ComputeCapacity(page);
+    CheckCapacity(page, capacity);
+    CheckWidths(page);
+    CheckEnumerated(page, capacity);
+}
+
 }  // namespace
 
 TapvaneExtPage::~TapvaneExtPage() = default;
@@ -174,23 +201,40 @@ TapvaneExtPage::~TapvaneExtPage() = default;
 bool TapvaneExtPage::Validate()
 {
     FollowFilterType(*this);
-    SetValidationMark(SAMPLE_RATE >= 1000 && SAMPLE_RATE <= 250000000, ID_SAMPLE_RATE,
-                      "'Sample Frequency' must be between 1 KHz and 250 MHz");
-    SetValidationMark(CLOCK_RATE >= 100000 && CLOCK_RATE <= 500000000, ID_CLOCK_RATE,
-                      "'Clock Frequency' must be between 0.1 MHz and 500 MHz");
-    TapvanePage::Validate();
+    CheckValues(*this);
     ApplyEnabling(*this);
-    SetValidationMark(CFG_ARCH != FilterNone, ID_CFG_ARCH, "You must select a filter type");
-    CheckFactors(*this);
-    if (CFG_ARCH == FilterEnumerated)
-        SetValidationMark2(!(COEF_UNSIGN && COEF_SYMM == 2), ID_COEF_UNSIGN, ID_COEF_SYMM,
-                           wxString::FromUTF8("Unsigned coefficients aren\xe2\x80\x99t compatible "
-                                              "with Anti-symmetric filter"));
-    const Capacity capacity = ComputeCapacity(*this);
-    CheckCapacity(*this, capacity);
-    CheckWidths(*this);
-    CheckEnumerated(*this, capacity);
+    CheckDesign(*this);
     if (AfterFilterPageChecks)
         AfterFilterPageChecks();
     return true;
+}
+
+std::vector<RefusedValue> RefusedFilterValues()
+{
+    auto* page = dynamic_cast<TapvaneExtPage*>(TheFilterPage);
+    if (!page)
+        return {};
+    // The checks alone: the enabling between them clears no value they read.
+    std::vector<std::pair<int, wxString>> failed;
+    page->CheckListing = &failed;
+    CheckValues(*page);
+    CheckDesign(*page);
+    page->CheckListing = nullptr;
+
+    ShuttleStrings values;
+    values.Loading = false;
+    page->TransferParams(values);
+    std::vector<RefusedValue> refused;
+    // As the marks of the filter type's layout show them: a control's first
+    // failed check, and nothing for a control the layout does not hold.
+    for (const int id : page->LayoutParameterIds(page->CFG_ARCH)) {
+        const auto first = std::find_if(failed.begin(), failed.end(),
+                                         [id](const std::pair<int, wxString>& f) { return f.first == id; });
+        if (first == failed.end())
+            continue;
+        const wxString name = wxString::FromUTF8(FindFilterParameter(id)->name);
+        const int at = values.Names().Index(name);
+        refused.push_back({name, at == wxNOT_FOUND ? wxString() : values.Values()[at], first->second});
+    }
+    return refused;
 }

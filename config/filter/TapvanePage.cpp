@@ -163,6 +163,16 @@ bool TapvanePage::Validate()
     return true;
 }
 
+void TapvanePage::SetValidationMark(bool ok, int id, const wxString& message)
+{
+    if (!CheckListing) {
+        BasePage::SetValidationMark(ok, id, message);
+        return;
+    }
+    if (!ok)
+        CheckListing->emplace_back(id, message);
+}
+
 void TapvanePage::TransferParams(Shuttle& shuttle)
 {
     for (const FilterParameter& p : FilterParameters) {

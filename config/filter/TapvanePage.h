@@ -6,6 +6,8 @@
 #include <wx/arrstr.h>
 
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 class ControlBuilder;
 class Shuttle;
@@ -61,6 +63,15 @@ public:
     bool Validate() override;
     // Every parameter, in table order, with its default.
     void TransferParams(Shuttle& shuttle) override;
+
+    // The marks, or, while CheckListing is set, that list: each failed
+    // check's control and message, in the order the checks run, with no
+    // mark changed.
+    void SetValidationMark(bool ok, int id, const wxString& message) override;
+    std::vector<std::pair<int, wxString>>* CheckListing = nullptr;
+    // The parameter controls the layout of a variant holds, top to bottom,
+    // after the options as they stand; nothing is drawn.
+    std::vector<int> LayoutParameterIds(int variant);
 
     // Choice entries; filled by the constructor, never changed afterwards.
     wxArrayString FilterTypes;

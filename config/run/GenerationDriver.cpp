@@ -7,6 +7,7 @@
 #include "base/PlainText.h"
 #include "base/TextBytes.h"
 #include "config/coefficients/FilterParamsPage.h"
+#include "config/filter/TapvaneExtPage.h"
 #include "config/link/ShuttleTgi.h"
 #include "config/link/TgiLink.h"
 #include "config/run/Generator.h"
@@ -27,6 +28,7 @@
 #include <cstdio>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -47,6 +49,8 @@ const char IncludeFileVendorExtension[] = "isIncludeFile";
 const char RegisteredFileName[] = "CXF";
 const wxString GenerationCaption = wxS("Generation");
 const wxString FaultyCoefficientsText = wxS("The coefficient text does not pass its check");
+const wxString RefusedValueText = wxS("The \"Configuration\" page refuses ");
+const wxString AsItStands = wxS("; generated as it stands");
 
 // The views and file sets, in the order they are added.
 struct FileSetRow {
@@ -118,6 +122,18 @@ wxString CoefficientFindings()
     return TheCoefficientPage ? TheCoefficientPage->CheckFindings() : wxString();
 }
 
+// What the filter page's checks refuse, one line for each value:
+// "TAPS = 1000 ("'Number of Taps' must be between 2 and 240")". Generated as
+// they stand all the same, as suites and stored designs rely on.
+std::vector<wxString> RefusedValueLines()
+{
+    std::vector<wxString> lines;
+    for (const RefusedValue& refused : RefusedFilterValues())
+        lines.push_back(RefusedValueText + refused.name + wxS(" = ") + refused.value + wxS(" (\"") +
+                        refused.message + wxS("\")"));
+    return lines;
+}
+
 // Steps 1 to 5 of the road: parameters, record, outputs, memory requests.
 void WriteOutputs()
 {
@@ -128,16 +144,20 @@ void WriteOutputs()
     TheGenerator.RunSubGenerators();
 }
 
-// Asks before a generation chosen by hand when the text does not pass its
-// check; true to generate.
+// Asks before a generation chosen by hand when a value or the coefficient
+// text does not pass its page's check; true to generate.
 bool GenerateDespiteFindings()
 {
+    wxString question;
+    for (const wxString& line : RefusedValueLines())
+        question += line + wxS("\n");
     const wxString findings = CoefficientFindings();
-    if (findings.empty())
+    if (!findings.empty())
+        question += (question.empty() ? wxString() : wxS("\n")) + FaultyCoefficientsText + wxS(":\n") + findings +
+                    wxS("\n");
+    if (question.empty())
         return true;
-    return ShowMessageBox(FaultyCoefficientsText + wxS(":\n") + findings +
-                              wxS("\n\nGenerate anyway?"),
-                          GenerationCaption,
+    return ShowMessageBox(question + wxS("\nGenerate anyway?"), GenerationCaption,
                           MessageBoxYes | MessageBoxNo | MessageBoxNoDefault | MessageBoxQuestion) == wxID_YES;
 }
 
@@ -148,9 +168,11 @@ bool GenerateAll()
     BeginOutputReport();
     if (!ModuleNameFits())
         return false;
+    for (const wxString& line : RefusedValueLines())
+        std::fputs(ToUtf8(line + AsItStands + wxS("\n")).c_str(), stderr);
     const wxString findings = CoefficientFindings();
     if (!findings.empty())
-        std::fputs(ToUtf8(FaultyCoefficientsText + wxS(" (") + findings + wxS("); generated as it stands\n")).c_str(),
+        std::fputs(ToUtf8(FaultyCoefficientsText + wxS(" (") + findings + wxS(")") + AsItStands + wxS("\n")).c_str(),
                    stderr);
     WriteOutputs();
     TheGenerator.BuildComponent();

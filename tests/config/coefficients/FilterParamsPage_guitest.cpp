@@ -228,7 +228,7 @@ TEST_F(CoefficientPageTest, RadixChangeConvertsCoefficientLinesOnly)
     // 300 lies outside the decimal range: it stays, read as decimal.
     EXPECT_EQ(Text(), "coefficient_set_1\nFF\n\n7F\n300\n");
     EXPECT_EQ(TheFirMarkUp.GetLineMessage(4),
-              "Kept as a base 10 number when the radix changed: coefficient must be less than 128");
+              "Kept as a base 10 number when the radix changed: coefficient must be less than 128 (base 10)");
     ChooseRadix(0);
     EXPECT_EQ(page_->RADIX, 10);
     EXPECT_EQ(Text(), "coefficient_set_1\n-1\n\n127\n300\n");
@@ -294,7 +294,7 @@ TEST_F(CoefficientPageTest, RadixSwitchConvertsValuesInsideAndKeepsValuesOutside
 
                 ChooseRadix(radixIndex[to]);
                 const std::string switched = page_->Editor->GetLine(1).utf8_string();
-                EXPECT_EQ(TheFirMarkUp.GetLineMessage(1), inside ? own : keptAs(from) + own);
+                EXPECT_EQ(TheFirMarkUp.GetLineMessage(1), inside ? own : keptAs(from) + own + " (base 10)");
                 if (inside) {
                     // The same coefficient: the same bits of the width.
                     EXPECT_EQ(std::stoll(switched, nullptr, to) & (patterns - 1), value & (patterns - 1)) << switched;
@@ -326,23 +326,23 @@ TEST_F(CoefficientPageTest, KeptValuesStayMarkedThroughFurtherSwitches)
         const char* own;            // the message back in the text's own radix
     } const cases[] = {
         // 64 would read as 0x64, 600 as decimal 600.
-        {7, 0, "64", {2, 0}, "Kept as a base 10 number when the radix changed: coefficient must be less than 64",
+        {7, 0, "64", {2, 0}, "Kept as a base 10 number when the radix changed: coefficient must be less than 64 (base 10)",
          "coefficient must be less than 64"},
-        {10, 2, "600", {0, 2}, "Kept as a base 16 number when the radix changed: coefficient must be less than 1024",
+        {10, 2, "600", {0, 2}, "Kept as a base 16 number when the radix changed: coefficient must be less than 1024 (base 10)",
          "coefficient must be less than 1024"},
-        {4, 1, "10000", {0, 2, 1}, "Kept as a binary number when the radix changed: coefficient must be less than 16",
+        {4, 1, "10000", {0, 2, 1}, "Kept as a binary number when the radix changed: coefficient must be less than 16 (base 10)",
          "coefficient must be less than 16"},
         {14, 0, "8192", {1, 2, 0},
-         "Kept as a base 10 number when the radix changed: coefficient must be less than 8192",
+         "Kept as a base 10 number when the radix changed: coefficient must be less than 8192 (base 10)",
          "coefficient must be less than 8192"},
-        {8, 2, "100", {0, 1, 2}, "Kept as a base 16 number when the radix changed: coefficient must be less than 256",
+        {8, 2, "100", {0, 1, 2}, "Kept as a base 16 number when the radix changed: coefficient must be less than 256 (base 10)",
          "coefficient must be less than 256"},
-        {3, 0, "4", {2, 0}, "Kept as a base 10 number when the radix changed: coefficient must be less than 4",
+        {3, 0, "4", {2, 0}, "Kept as a base 10 number when the radix changed: coefficient must be less than 4 (base 10)",
          "coefficient must be less than 4"},
-        {4, 0, "1000", {1, 0}, "Kept as a base 10 number when the radix changed: coefficient must be less than 8",
+        {4, 0, "1000", {1, 0}, "Kept as a base 10 number when the radix changed: coefficient must be less than 8 (base 10)",
          "coefficient must be less than 8"},
         {4, 0, "-9", {2, 1, 0},
-         "Kept as a base 10 number when the radix changed: coefficient must be greater than or equal to -8",
+         "Kept as a base 10 number when the radix changed: coefficient must be greater than or equal to -8 (base 10)",
          "coefficient must be greater than or equal to -8"},
     };
     for (const auto& c : cases) {
@@ -379,7 +379,7 @@ TEST_F(CoefficientPageTest, KeptLineFollowsEditsAndGoesWithANewText)
     filter_->COEF_WIDTH = 8;
     const wxString kept = "coefficient_set_1\n1\n100\n";
     const wxString heldMessage =
-        "Kept as a base 16 number when the radix changed: coefficient must be less than 256";
+        "Kept as a base 16 number when the radix changed: coefficient must be less than 256 (base 10)";
     const auto keepHexHundred = [&] {
         ChooseRadix(2);
         SetText(kept);

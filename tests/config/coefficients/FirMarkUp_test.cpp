@@ -182,13 +182,13 @@ TEST_F(FirMarkUpTest, HeldLineMessagesNameTheirRadix)
         const char* held;      // the held line's message
         const char* notHeld;   // the same text's message in the page's radix
     } const cases[] = {
-        {7, 16, 10, "64", "Kept as a base 10 number when the radix changed: coefficient must be less than 64", ""},
-        {10, 10, 16, "600", "Kept as a base 16 number when the radix changed: coefficient must be less than 1024",
+        {7, 16, 10, "64", "Kept as a base 10 number when the radix changed: coefficient must be less than 64 (base 10)", ""},
+        {10, 10, 16, "600", "Kept as a base 16 number when the radix changed: coefficient must be less than 1024 (base 10)",
          "coefficient must be less than 512"},
-        {4, 10, 2, "10000", "Kept as a binary number when the radix changed: coefficient must be less than 16",
+        {4, 10, 2, "10000", "Kept as a binary number when the radix changed: coefficient must be less than 16 (base 10)",
          "coefficient must be less than 8"},
         {4, 16, 10, "-9",
-         "Kept as a base 10 number when the radix changed: coefficient must be greater than or equal to -8",
+         "Kept as a base 10 number when the radix changed: coefficient must be greater than or equal to -8 (base 10)",
          Base16},
         {8, 10, 16, "-1A", "Kept as a base 16 number when the radix changed: Expected a base 16 number or "
                            "'coefficient_set_'",

@@ -28,7 +28,9 @@
 #include <wx/menu.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace FilterPageIds;
@@ -439,6 +441,104 @@ TEST_F(FilterPageTest, GeneratorRunFollowsTheFilterTypeWithoutRedrawing)
     ValidateFilterPage();
     EXPECT_EQ(page->LayoutVariant, 3);
     EXPECT_NE(page->FindWindow(ID_L), nullptr);
+}
+
+
+// A design on the filter page: its filter type and the values that differ
+// from the parameters' defaults.
+struct Design {
+    const char* what;
+    int filterType;
+    std::vector<std::pair<std::string, int>> values;
+    // What the page refuses, "NAME = value: message", top to bottom.
+    std::vector<std::string> refused;
+};
+
+const std::string kTaps240 = "'Number of Taps' must be between 2 and 240";
+const std::string kSlowClock = "Folded filter type requires clock freqeuncy at least double sample frequency";
+const std::string kUnsignedAnti = "Unsigned coefficients aren\xe2\x80\x99t compatible with Anti-symmetric filter";
+const Design kDesigns[] = {
+    {"enumerated, too many taps, too wide", 1, {{"TAPS", 1000}, {"COEF_WIDTH", 40}},
+     {"TAPS = 1000: " + kTaps240, "COEF_WIDTH = 40: 'Width' must be between 2 and 18",
+      "COEF_SYMM = 0: Number of taps exceeds 72 in not-symmetric mode on This Device",
+      "DIE_SIZE = 0: Number of taps exceeds 144 on This Device"}},
+    {"enumerated, unsigned anti-symmetric", 1, {{"COEF_UNSIGN", 1}, {"COEF_SYMM", 2}},
+     {"COEF_UNSIGN = true: " + kUnsignedAnti, "COEF_SYMM = 2: " + kUnsignedAnti}},
+    {"folded, slow clock, narrow id", 2, {{"CLOCK_RATE", 5000000}, {"ID_WIDTH", 1}},
+     {"SAMPLE_RATE = 3000000: " + kSlowClock, "CLOCK_RATE = 5000000: " + kSlowClock,
+      "ID_WIDTH = 1: 'Width of Id' must be between 2 and 18"}},
+    {"interpolated, factor not dividing", 3, {{"L", 3}},
+     {"TAPS = 16: Interpolation Factor must divide Number of Taps",
+      "L = 3: Interpolation Factor must divide Number of Taps"}},
+    {"decimated, factor 1", 4, {{"M", 1}}, {"M = 1: 'Decimation Factor' must be between 2 and 512"}},
+    {"no filter type", 0, {{"TAPS", 1}}, {"CFG_ARCH = 0: You must select a filter type",
+                                           "TAPS = 1: 'Number of Taps' must be between 2 and 1024"}},
+    {"folded, passing", 2, {}, {}},
+};
+
+// The page's parameters at their defaults, then the design's values.
+void Load(TapvanePage& page, const Design& design)
+{
+    page.RegisterParameters();
+    page.CFG_ARCH = design.filterType;
+    for (const auto& [name, value] : design.values)
+        for (const FilterParameter& p : FilterParameters)
+            if (name == p.name) {
+                if (p.number)
+                    page.*p.number = value;
+                else
+                    page.*p.flag = value != 0;
+            }
+}
+
+std::vector<std::string> Listed(const std::vector<RefusedValue>& refused)
+{
+    std::vector<std::string> lines;
+    for (const RefusedValue& r : refused)
+        lines.push_back((r.name + " = " + r.value + ": " + r.message).utf8_string());
+    return lines;
+}
+
+// What a generation says the page refuses is what the marks of the filter
+// type's layout show, control by control, top to bottom, also on the page of
+// a generator run, whose layout is never drawn. Listing marks nothing.
+TEST_F(FilterPageTest, RefusedValuesAreWhatTheLayoutsMarksShow)
+{
+    Open({"Tapvane"}, true);
+    for (const Design& d : kDesigns) {
+        SCOPED_TRACE(d.what);
+        Load(*page, d);
+        ValidateFilterPage();
+        ASSERT_EQ(page->LayoutVariant, d.filterType);
+        std::vector<std::string> marked;
+        for (const FilterParameter& p : FilterParameters)
+            if (const ValidationMark* mark = MarkOf(p.id); mark && mark->GetState() == 1)
+                marked.push_back(p.name + (": " + Shown(p.id)));
+        std::vector<std::string> expected;
+        for (const std::string& line : d.refused)
+            expected.push_back(line.substr(0, line.find(' ')) + line.substr(line.find(": ")));
+        std::sort(expected.begin(), expected.end());
+        std::sort(marked.begin(), marked.end());
+        EXPECT_EQ(marked, expected);
+        const int count = ValidationErrorCount;
+        EXPECT_EQ(Listed(RefusedFilterValues()), d.refused);
+        EXPECT_EQ(ValidationErrorCount, count);
+    }
+    delete frame;
+    frame = nullptr;
+
+    Open({"Tapvane", "-GeneratorPhase", "Generator"});
+    for (const Design& d : kDesigns) {
+        SCOPED_TRACE(d.what);
+        Load(*page, d);
+        ValidateFilterPage();
+        std::vector<std::string> shown;
+        for (const FilterParameter& p : FilterParameters)
+            shown.push_back(Shown(p.id));
+        EXPECT_EQ(Listed(RefusedFilterValues()), d.refused);
+        for (const FilterParameter& p : FilterParameters)
+            EXPECT_EQ(Shown(p.id), shown[&p - FilterParameters]) << p.name;
+    }
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// Generations from a whole window whose coefficient text does not pass the
-// coefficient page's own check: a generation says so on standard error and
+// Generations from a whole window whose coefficient text or values do not
+// pass their page's own check: a generation says so on standard error and
 // writes what it always wrote; the Test menu's generate asks first.
 #include "support/TgiLinkFixture.h"
 
@@ -22,6 +22,8 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -168,7 +170,7 @@ TEST_F(FaultyCoefficientsTest, KeptValueIsSaidAndGeneratedAsItStands)
     const std::string text = "coefficient_set_1\n1\n8192\n11\n100\n";
     ASSERT_EQ(TheCoefficientPage->Editor->Text.utf8_string(), text);
     const std::string findings = "1 line marked, \"Line 2: Kept as a base 10 number when the radix changed: "
-                                 "coefficient must be less than 8192\"; " +
+                                 "coefficient must be less than 8192 (base 10)\"; " +
                                  kRequires4;
     std::string said;
     auto written = Generate(GenerateVhdl, "kept", said);
@@ -201,6 +203,61 @@ TEST_F(FaultyCoefficientsTest, CleanTextSaysAndAsksNothing)
     Generate(GenerateVhdlByHand, "reloadable", said);
     EXPECT_TRUE(asked->boxes.empty());
     EXPECT_EQ(said, "");
+}
+
+// A value that the filter page refuses is said on every generation, as a
+// faulty coefficient text is, and written as it stands; the Test menu's
+// generate asks first, naming each value with the page's message, then the
+// text's findings. No writes nothing.
+TEST_F(FaultyCoefficientsTest, RefusedValuesAreSaidAndAskedLikeAFaultyText)
+{
+    TheFilterPage->COEF_WIDTH = 40;
+    const std::string refused = "The \"Configuration\" page refuses COEF_WIDTH = 40 (\"'Width' must be between 2 and 18\")";
+    const FaultyText& word = kFaulty[1];
+    const struct {
+        const char* what;
+        std::string text;
+        std::string said;      // besides the refused value
+        std::string question;  // after the refused value
+    } cases[] = {
+        {"a clean text", kClean, "", ""},
+        {"a faulty text", word.text,
+         "The coefficient text does not pass its check (" + word.findings + "); generated as it stands",
+         "\n\nThe coefficient text does not pass its check:\n" + word.findings},
+    };
+    int index = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string n = std::to_string(index++);
+        UseText(1, c.text);
+        std::vector<std::string> lines = {refused + "; generated as it stands"};
+        if (!c.said.empty())
+            lines.push_back(c.said);
+
+        asked->boxes.clear();
+        std::string said;
+        auto written = Generate(GenerateVhdl, "script" + n, said);
+        EXPECT_THAT(LinesWith(said, "generated as it stands"), testing::ElementsAreArray(lines));
+        EXPECT_TRUE(asked->boxes.empty());
+        EXPECT_EQ(written.erase("u_TAPVANE.cxf"), 1u);
+        EXPECT_EQ(written, Reference("ref" + n, c.text));
+
+        const std::string question = "Generation|" + refused + c.question + "\n\nGenerate anyway?|" +
+                                     std::to_string(kQuestionStyle);
+        asked->answer = wxID_NO;
+        EXPECT_TRUE(Generate(GenerateVhdlByHand, "no" + n, said).empty());
+        EXPECT_FALSE(fs::exists(dir.Path() + "/no" + n));
+        EXPECT_THAT(asked->Lines(), testing::ElementsAre(question));
+        EXPECT_EQ(said, "");
+
+        asked->boxes.clear();
+        asked->answer = wxID_YES;
+        auto yes = Generate(GenerateVhdlByHand, "yes" + n, said);
+        EXPECT_THAT(asked->Lines(), testing::ElementsAre(question));
+        EXPECT_THAT(LinesWith(said, "generated as it stands"), testing::ElementsAreArray(lines));
+        EXPECT_EQ(yes.erase("u_TAPVANE.cxf"), 1u);
+        EXPECT_EQ(yes, written);
+    }
 }
 
 }  // namespace

@@ -24,6 +24,8 @@
 #include <map>
 #include <memory>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 #ifdef TAPVANE_PROGRAM_DIR
 
@@ -61,18 +63,18 @@ protected:
             out << line << "\n";
         return path;
     }
-    // Every page parameter of the cases, the filter type, the lines given,
-    // and TO_GUI.
+    // Every page parameter of the cases, the filter type, the lines given
+    // (a later SET of a name replaces its value), and TO_GUI.
     std::string CaseScript(const std::string& name, int arch, const std::vector<std::string>& more = {})
     {
         std::vector<std::string> lines = {"SET CFG_ARCH = " + std::to_string(arch)};
-        lines.insert(lines.end(), more.begin(), more.end());
         for (const auto& [param, value] : kCommon)
             lines.push_back(std::string("SET ") + param + " = " + std::to_string(value));
         for (const char* flag : kFlagsOn)
             lines.push_back(std::string("SET ") + flag + " = true");
         for (const char* flag : kFlagsOff)
             lines.push_back(std::string("SET ") + flag + " = false");
+        lines.insert(lines.end(), more.begin(), more.end());
         lines.push_back("TO_GUI");
         return Script(name, lines);
     }
@@ -100,9 +102,21 @@ protected:
     TempDirectory dir;
 };
 
+// Page parameters a case sets beyond kCommon, as (name, value).
+using Values = std::vector<std::pair<std::string, int>>;
+
+// The SET lines of those values.
+std::vector<std::string> SetLines(const Values& values)
+{
+    std::vector<std::string> lines;
+    for (const auto& [param, value] : values)
+        lines.push_back("SET " + param + " = " + std::to_string(value));
+    return lines;
+}
+
 // The record a run of CaseScript gives, generated here into ref/<name>/.
 std::string GenerateHere(const std::string& refDir, int arch, int family, bool vhdl, const std::string& unique,
-                         const std::string& coefficients = kPlaceholderCoefficients)
+                         const std::string& coefficients = kPlaceholderCoefficients, const Values& more = {})
 {
     SetCoreDefaults();
     for (const CoreParamEntry& entry : CoreParamTable)
@@ -115,6 +129,9 @@ std::string GenerateHere(const std::string& refDir, int arch, int family, bool v
         for (const char* flag : kFlagsOn)
             if (std::string(entry.name) == flag)
                 *entry.intField = 1;
+        for (const auto& [param, value] : more)
+            if (entry.name == param)
+                *entry.intField = value;
     }
     TheCoreParams.CFG_ARCH = arch;
     TheCoreParams.FPGA_FAMILY = static_cast<uint32_t>(family);
@@ -310,6 +327,77 @@ TEST_F(GeneratorRunTest, FaultyCoefficientTextIsSaidAndGeneratedAsItStands)
                                                    true, "u_", text)));
         ++index;
     }
+}
+
+// A value that the filter page's check refuses is said on standard error,
+// one line for each with the page's own message, as the window marks it, and
+// generated as it stands, as it always was; the run ends with 0. A design
+// that passes says only what its coefficient text gives.
+TEST_F(GeneratorRunTest, RefusedValuesAreSaidOneLineEachAndGeneratedAsTheyStand)
+{
+    const std::string refuses = "The \"Configuration\" page refuses ";
+    const std::string asItStands = "; generated as it stands";
+    const std::string slowClock = "(\"Folded filter type requires clock freqeuncy at least double sample frequency\")";
+    const struct {
+        const char* what;
+        int arch;
+        Values values;
+        std::vector<std::string> refused;
+        int coefficients;  // asked for by the coefficient page
+    } cases[] = {
+        {"enumerated, 1000 taps of 40 bits", 1, {{"TAPS", 1000}, {"COEF_WIDTH", 40}},
+         {"TAPS = 1000 (\"'Number of Taps' must be between 2 and 240\")",
+          "COEF_WIDTH = 40 (\"'Width' must be between 2 and 18\")",
+          "COEF_SYMM = 0 (\"Number of taps exceeds 72 in not-symmetric mode on This Device\")",
+          "DIE_SIZE = 0 (\"Number of taps exceeds 144 on This Device\")"},
+         1000},
+        // The folded layout's own controls, which this run never draws.
+        {"folded, clock too slow", 2, {{"CLOCK_RATE", 5000000}},
+         {"SAMPLE_RATE = 3000000 " + slowClock, "CLOCK_RATE = 5000000 " + slowClock}, 16},
+        {"folded, passing", 2, {}, {}, 16},
+    };
+    int index = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string n = std::to_string(index++);
+        std::string said;
+        const std::string out = RunInto(dir.Path() + "/out/refused" + n + "/",
+                                        {"-UniqueName", "u_", "-FamilyInteger", "19", "-HDL", "VHDL", "-Script",
+                                         CaseScript("refused" + n + ".txt", c.arch, SetLines(c.values))},
+                                        &said);
+        std::vector<std::string> expected;
+        for (const std::string& line : c.refused)
+            expected.push_back(refuses + line + asItStands);
+        expected.push_back("The coefficient text does not pass its check (\"Requires 1 set with " +
+                           std::to_string(c.coefficients) +
+                           " coefficients\", \"You've provided 0 sets with 1 coefficients\")" + asItStands);
+        EXPECT_THAT(LinesWith(said, asItStands), testing::ElementsAreArray(expected));
+        auto written = FilesBelow(out);
+        EXPECT_EQ(written.erase("u_TAPVANE.cxf"), 1u);
+        EXPECT_EQ(written, FilesBelow(GenerateHere(dir.Path() + "/ref/refused" + n + "/", c.arch, 19, true, "u_",
+                                                   kPlaceholderCoefficients, c.values)));
+        if (c.arch == 1) {
+            EXPECT_THAT(written["rtl/vhdl/test/user/coreparameters_tgi.vhd"],
+                        HasSubstr("constant TAPS       : integer := 1000;"));
+            EXPECT_THAT(written["rtl/vhdl/core/enum_Qlon4/u_coef.vhd"],
+                        HasSubstr("coef_arr(    0) <= \"" + std::string(40, '0') + "\";"));
+        }
+    }
+}
+
+// The bundled example, run as the set-up script runs it, passes the filter
+// page's check: standard error holds only its coefficient text's line.
+TEST_F(GeneratorRunTest, BundledExampleSaysOnlyItsCoefficientText)
+{
+    std::string said;
+    RunInto(dir.Path() + "/out/example/",
+            {"-UniqueName", "example_fir_", "-FamilyInteger", "19", "-HDL", "VHDL", "-Script",
+             std::string(TAPVANE_SOURCE) + "/examples/folded_fir.txt"},
+            &said);
+    EXPECT_THAT(LinesWith(said, "; generated as it stands"),
+                testing::ElementsAre("The coefficient text does not pass its check (\"Requires 1 set with 32 "
+                                     "coefficients\", \"You've provided 0 sets with 1 coefficients\"); generated "
+                                     "as it stands"));
 }
 
 // Each output that cannot be written is named once on standard error, by its
