@@ -326,7 +326,7 @@ struct Watch : std::enable_shared_from_this<Watch> {
 constexpr int MovesAskedAtMost = 4;
 constexpr int LooksAtMost = 30;
 constexpr int SizesWhileRestoringAtMost = 3;
-constexpr int RestoreWaitMs = 1000;
+constexpr int RestoreWaitMs = 2000;
 
 std::map<const wxTopLevelWindow*, std::weak_ptr<Watch>>& Watches()
 {

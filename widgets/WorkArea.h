@@ -56,7 +56,7 @@ bool GrowToContents(wxTopLevelWindow* window);
 // event that lets it act: while the window is maximised or full-screen,
 // until it is restored; after it is restored, until the window manager has
 // given it its size (some take the state away first, some give the size
-// first), for a few sizes or a second at most; while it is iconified or
+// first), for a few sizes or two seconds at most; while it is iconified or
 // withdrawn, until it is shown again. What the refit's own requests make the
 // library report asks for no other refit.
 void RefitWhenFramed(wxTopLevelWindow* window, std::function<void()> refit);

@@ -293,3 +293,27 @@ TEST_F(WorkAreaTest, RefitWaitsWhileTheWindowIsIconified)
     EXPECT_TRUE(RunUntil([&] { return manager.ClientRect(window).y == screen.y; }))
         << Text(manager.ClientRect(window));
 }
+
+// Restored, the window is given no other size than the maximised one (the
+// window manager takes the state away and says nothing more): the wait for
+// the restored size ends all the same, and the window, whose frame now
+// reaches past the work area, asks for the size that brings it onto the area.
+TEST_F(WorkAreaTest, RestoredWindowThatKeepsTheMaximisedSizeIsRefittedAllTheSame)
+{
+    const std::vector<long> restoredFrame = {2, 2, 20, 4};
+    ASSERT_NO_FATAL_FAILURE(ShowFramed(restoredFrame));
+    const wxRect screen = ServerWorkArea();
+    manager.SetMaximised(window, true);
+    manager.SetFrame(window, {0, 0, 0, 0});
+    manager.Configure(window, screen);
+    ASSERT_TRUE(RunUntil([&] { return frame->IsMaximized() && ServerClientSize(frame) == screen.GetSize(); }));
+    ASSERT_TRUE(WaitUntilSettled(frame));
+
+    manager.SetFrame(window, restoredFrame);
+    manager.SetMaximised(window, false);
+    const auto fits = [&] {
+        const wxSize client = ServerClientSize(frame);
+        return client.x <= screen.width - 4 && client.y <= screen.height - 24;
+    };
+    EXPECT_TRUE(RunUntil(fits)) << "never refitted";
+}
