@@ -74,7 +74,7 @@ void MainWindow::RefitToContents()
 
 void MainWindow::KeepOnWorkArea()
 {
-    if (MaximisedOrFullScreen(this))
+    if (!RefitCanActNow(this))
         return;
     const wxRect area = WorkAreaOf(this);
     const wxRect now = FrameRectOf(this);

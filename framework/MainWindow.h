@@ -66,7 +66,9 @@ public:
     // place are those the display server has, whatever the window manager
     // has reported. The window manager makes the frame known only once it
     // has mapped the window, so this runs again whenever the frame becomes
-    // known or changes, and whenever the work area changes.
+    // known or changes, and whenever the work area changes. While the window
+    // manager holds the window (maximised, iconified) it waits until the
+    // window is its own again.
     void KeepOnWorkArea();
 
     // The phase being run, -1 before the first.

@@ -52,10 +52,19 @@ bool GrowToContents(wxTopLevelWindow* window);
 // after the refit); and whenever the work area of the display changes (a
 // panel that comes or goes). A refit waits until the toolkit has taken the
 // size the server has. Moves that SetFrameRect asked for are followed up
-// here. Nothing runs while the window is maximised or full-screen, nor
-// after it is restored until the window manager has given it a size other
-// than the maximised one (some take the state away first).
+// here. A refit that cannot act now waits, queued by nothing, for the
+// event that lets it act: while the window is maximised or full-screen,
+// until it is restored; after it is restored, until the window manager has
+// given it its size (some take the state away first, some give the size
+// first), for a few sizes or two seconds at most; while it is iconified or
+// withdrawn, until it is shown again. What the refit's own requests make the
+// library report asks for no other refit.
 void RefitWhenFramed(wxTopLevelWindow* window, std::function<void()> refit);
+
+// True when the window's frame and place are its own to set now; false
+// while they are the window manager's (see RefitWhenFramed), and the refit
+// given to RefitWhenFramed then runs once they are its own again.
+bool RefitCanActNow(wxTopLevelWindow* window);
 
 // Keeps a dialog, its frame included, wholly on the work area of its
 // display, now and whenever its frame or the work area changes: no larger

@@ -24,6 +24,7 @@
 #include "framework/ExtMessageBox.h"
 #include "framework/MainWindow.h"
 #include "framework/PageWheel.h"
+#include "support/ProgramRun.h"
 #include "support/PythonPeer.h"
 #include "support/TempDirectory.h"
 #include "widgets/ExtNotebook.h"
@@ -129,7 +130,7 @@ bool FrameKnown(WXWidget widget)
 
 // The window manager has the window maximised in both directions
 // (_NET_WM_STATE), as the server says.
-bool ServerMaximised(const wxTopLevelWindow* window)
+bool MaximisedInBothDirections(const wxTopLevelWindow* window)
 {
     Display* display = gdk_x11_display_get_xdisplay(gdk_display_get_default());
     GdkWindow* gdkWindow = gtk_widget_get_window(static_cast<GtkWidget*>(window->GetHandle()));
@@ -553,11 +554,14 @@ TEST_F(MainWindowOnScreenTest, MaximisedAndRestoredWindowKeepsItsPlaceWhenItsPag
     const wxRect placed = FramedRect(frame);
     // Maximised: the window manager says so and the frame covers the area.
     frame->Maximize(true);
-    ASSERT_TRUE(RunUntil([&] { return ServerMaximised(frame) && FramedRect(frame).width >= area.width; }));
+    ASSERT_TRUE(RunUntil([&] { return MaximisedInBothDirections(frame) && FramedRect(frame).width >= area.width; }));
     EXPECT_TRUE(WaitUntilSettled(frame));
-    // Restored: no longer, and the frame has left the maximised size.
+    // Restored: no longer, and the frame on the area (on a screen as narrow
+    // as the window, the window manager may give back a size that takes
+    // the frame past it: the window is refitted).
     frame->Maximize(false);
-    ASSERT_TRUE(RunUntil([&] { return !ServerMaximised(frame) && FramedRect(frame).width < area.width; }));
+    ASSERT_TRUE(RunUntil([&] { return !MaximisedInBothDirections(frame) && area.Contains(FramedRect(frame)); }))
+        << Text(FramedRect(frame)) << " on " << Text(area);
     EXPECT_TRUE(WaitUntilSettled(frame));
     wxRect last = FramedRect(frame);
     EXPECT_EQ(last.GetPosition(), placed.GetPosition()) << Text(last) << " after " << Text(placed);
@@ -707,6 +711,34 @@ TEST_F(MainWindowOnScreenTest, DialogsStayOnTheWorkArea)
         EXPECT_TRUE(driver.StepRan());
     }
     Close();
+}
+
+// The whole program, iconified while a panel makes the work area smaller:
+// the program takes the change in and is idle then (a refit that cannot act
+// while the window is iconified waits for it to be shown again); restored,
+// its frame stands on the new work area; the close box then ends it with 1.
+// Where no window manager runs, nothing iconifies: the probe only closes.
+TEST(IconifiedProgram, StaysIdleThroughAWorkAreaChangeAndFitsItWhenRestored)
+{
+    TempDirectory dir;
+    ASSERT_FALSE(dir.Path().empty());
+    ProgramStart start;
+    start.args = {ICONIFY_PROBE};
+    start.workingDirectory = dir.Path();
+    start.outputFile = dir.Path() + "/said.txt";
+    start.environment = {"GSETTINGS_BACKEND=memory"};
+    const RunResult run = RunProgram(start, std::chrono::seconds(60));
+    const std::string said = ReadWholeFile(start.outputFile);
+    SCOPED_TRACE(said);
+    ASSERT_TRUE(run.exited) << "the program never ended";
+    EXPECT_EQ(run.exitCode, 1);
+    if (said.find("no window manager") == std::string::npos) {
+        for (const char* step : {"iconified\n", "work area changed\n", "idle\n", "on the work area 1\n"})
+            EXPECT_NE(said.find(step), std::string::npos) << step;
+    }
+    for (const char* fault : {"never", "not idle", "no panel", "Gtk-", "Gdk-", "GLib", "CRITICAL", "WARNING",
+                              "assert", "Sanitizer", "runtime error"})
+        EXPECT_EQ(said.find(fault), std::string::npos) << fault;
 }
 
 }  // namespace

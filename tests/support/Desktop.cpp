@@ -257,6 +257,18 @@ bool RunUntil(const std::function<bool()>& condition, long boundMs)
     return true;
 }
 
+bool WaitUntilIdle(long boundMs)
+{
+    XSync(ServerDisplay(), False);
+    int looks = 0;
+    return RunUntil(
+        [&looks] {
+            looks = !gdk_events_pending() && !wxTheApp->HasPendingEvents() ? looks + 1 : 0;
+            return looks >= 5;
+        },
+        boundMs);
+}
+
 bool TypeKey(wxWindow* window, int key)
 {
     // The toolkit hands a key to the top-level window first, whichever

@@ -70,6 +70,11 @@ bool WaitUntilSettled(wxWindow* window, bool focus = false, wxString* missing = 
 bool RunUntil(const std::function<bool()>& condition, long boundMs = SettleBoundMs);
 // Lets the toolkit run for a while.
 void RunFor(long ms);
+// Lets the toolkit run until nothing is left to do for some looks in a
+// row: no event of the server's or the toolkit's, no call queued. False
+// when that never held within the bound (a call that queues itself again,
+// as a refit that cannot act might, never lets it hold).
+bool WaitUntilIdle(long boundMs = SettleBoundMs);
 // Types the key through the server, as a user's keyboard does, and lets
 // the toolkit run until the window has had the key's release: its press
 // has been handled by then. False when the release never came.

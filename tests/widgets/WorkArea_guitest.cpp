@@ -65,6 +65,27 @@ public:
         XSync(display_, False);
     }
 
+    // Iconified, as a window manager does it: unmapped, its state iconic.
+    void Iconify(Window window)
+    {
+        SetWmState(window, IconicState);
+        XUnmapWindow(display_, window);
+        XSync(display_, False);
+    }
+
+    void Restore(Window window)
+    {
+        SetWmState(window, NormalState);
+        XMapWindow(display_, window);
+        XSync(display_, False);
+    }
+
+    bool Viewable(Window window)
+    {
+        XWindowAttributes attributes;
+        return XGetWindowAttributes(display_, window, &attributes) && attributes.map_state == IsViewable;
+    }
+
     // The window's client area as the server has it, in screen coordinates.
     wxRect ClientRect(Window window)
     {
@@ -85,6 +106,14 @@ public:
     }
 
 private:
+    void SetWmState(Window window, long state)
+    {
+        const Atom wmState = XInternAtom(display_, "WM_STATE", False);
+        const long values[] = {state, static_cast<long>(None)};
+        XChangeProperty(display_, window, wmState, wmState, 32, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(values), 2);
+    }
+
     Display* display_;
 };
 
@@ -218,4 +247,73 @@ TEST_F(WorkAreaTest, SizeThatTakesTheFramePastTheWorkAreaIsRefitted)
         << Text(manager.FramedRect(window)) << " on " << Text(area);
     EXPECT_GE(manager.FramedRect(window).height, area.height - frame->GetContentScaleFactor())
         << "as tall as the area holds";
+}
+
+// The window manager gives a restored window its size before it takes the
+// state away, and that size takes the frame past the work area (the window
+// was larger than the screen when it was maximised as it was mapped): the
+// wait for the restored size ends with the state, and the window is
+// refitted onto the area.
+TEST_F(WorkAreaTest, RestoredSizeGivenBeforeTheStateGoesEndsTheWaitWhereItCoversTheArea)
+{
+    const std::vector<long> restoredFrame = {5, 5, 29, 5};
+    ASSERT_NO_FATAL_FAILURE(ShowFramed(restoredFrame));
+    const wxRect screen = ServerWorkArea();
+
+    manager.SetMaximised(window, true);
+    manager.SetFrame(window, {0, 0, 24, 0});
+    manager.Configure(window, wxRect(screen.x, screen.y + 24, screen.width, screen.height - 24));
+    ASSERT_TRUE(RunUntil([&] { return frame->IsMaximized(); }));
+    ASSERT_TRUE(WaitUntilSettled(frame));
+
+    // Restored as xfwm4 restores it: the size first, the state after.
+    manager.SetFrame(window, restoredFrame);
+    manager.Configure(window, wxRect(screen.x + 5, screen.y + 29, screen.width, screen.height));
+    manager.SetMaximised(window, false);
+    EXPECT_TRUE(RunUntil([&] { return screen.Contains(manager.FramedRect(window)); }))
+        << Text(manager.FramedRect(window)) << " on " << Text(screen);
+}
+
+// Iconified (the window manager unmaps the window), the window's frame
+// changes: the refit waits for the window to be shown again and queues
+// nothing meanwhile; shown again, it is refitted.
+TEST_F(WorkAreaTest, RefitWaitsWhileTheWindowIsIconified)
+{
+    ASSERT_NO_FATAL_FAILURE(ShowFramed({2, 2, 20, 4}));
+    const wxRect screen = ServerWorkArea();
+    const wxRect placed = manager.ClientRect(window);
+    manager.Iconify(window);
+    ASSERT_TRUE(RunUntil([&] { return !manager.Viewable(window); }));
+    // A title bar that reaches above the screen.
+    manager.SetFrame(window, {2, 2, placed.y + 10, 4});
+    EXPECT_TRUE(WaitUntilIdle(5000)) << "a refit keeps being queued while the window is iconified";
+    EXPECT_EQ(manager.ClientRect(window), placed);
+
+    manager.Restore(window);
+    EXPECT_TRUE(RunUntil([&] { return manager.ClientRect(window).y == screen.y; }))
+        << Text(manager.ClientRect(window));
+}
+
+// Restored, the window is given no other size than the maximised one (the
+// window manager takes the state away and says nothing more): the wait for
+// the restored size ends all the same, and the window, whose frame now
+// reaches past the work area, asks for the size that brings it onto the area.
+TEST_F(WorkAreaTest, RestoredWindowThatKeepsTheMaximisedSizeIsRefittedAllTheSame)
+{
+    const std::vector<long> restoredFrame = {2, 2, 20, 4};
+    ASSERT_NO_FATAL_FAILURE(ShowFramed(restoredFrame));
+    const wxRect screen = ServerWorkArea();
+    manager.SetMaximised(window, true);
+    manager.SetFrame(window, {0, 0, 0, 0});
+    manager.Configure(window, screen);
+    ASSERT_TRUE(RunUntil([&] { return frame->IsMaximized() && ServerClientSize(frame) == screen.GetSize(); }));
+    ASSERT_TRUE(WaitUntilSettled(frame));
+
+    manager.SetFrame(window, restoredFrame);
+    manager.SetMaximised(window, false);
+    const auto fits = [&] {
+        const wxSize client = ServerClientSize(frame);
+        return client.x <= screen.width - 4 && client.y <= screen.height - 24;
+    };
+    EXPECT_TRUE(RunUntil(fits)) << "never refitted";
 }
