@@ -106,7 +106,7 @@ void ExtEditToolTip::ShowAt(wxWindow* editor, const wxString& text, int x, int y
     filtering_ = false;
     ReleaseCapture();
     Hide();
-    // Only now, outside the editor's event: the close may destroy the editor.
+    // Only once the caller is done with the editor: the close may destroy it.
     CloseLater(heldClose_.get(), heldCloseForced_);
     heldClose_ = nullptr;
 }
@@ -184,9 +184,9 @@ bool ExtEditToolTip::OwnerLeftItsPlace(const wxEvent& event) const
 
 void ExtEditToolTip::HoldCloseRequest(wxEvent& event)
 {
-    // Carried out once the window is closed and the editor's event is over:
-    // now it would destroy the editor, and this window with it, while both
-    // are still in use.
+    // Carried out once the window is closed and its caller is done with the
+    // editor: now it would destroy the editor, and this window with it,
+    // while both are still in use.
     auto& close = static_cast<wxCloseEvent&>(event);
     heldClose_ = dynamic_cast<wxWindow*>(close.GetEventObject());
     heldCloseForced_ = heldCloseForced_ || !close.CanVeto();

@@ -24,9 +24,12 @@ public:
     // It stays wholly on the display that holds the point: moved left or up
     // where it would cross the display's edge, wrapped where wider.
     // The object must live on the heap: the editor is its parent and may be
-    // destroyed with it; ShowAt then returns without touching it again.
+    // destroyed with it; ShowAt then returns without touching it again, and
+    // its caller must not touch the editor either. So it is never called
+    // from a handler of the editor's own events, which the toolkit would
+    // return into for a window that is gone.
     // A request to close a window while it is open closes it first and is
-    // carried out once the editor's event is over.
+    // carried out once ShowAt's caller is done.
     void ShowAt(wxWindow* editor, const wxString& text, int x, int y);
     // True from the show until the window is closed.
     bool IsModal() const { return open_; }

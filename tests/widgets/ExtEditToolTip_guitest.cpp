@@ -12,6 +12,7 @@
 #include <wx/image.h>
 #include <wx/stattext.h>
 #include <wx/uiaction.h>
+#include <wx/weakref.h>
 
 #include <functional>
 #include <map>
@@ -51,13 +52,13 @@ protected:
             if (stillModal_)
                 tip->EndModal(wxID_CANCEL);
         };
-        // Twice deferred: the tool tip captures the mouse once its modal loop runs.
-        editor_->CallAfter([this, inspect] { editor_->CallAfter(inspect); });
         const int x = editor_->GetClientSize().x - 7;
         clickScreen_ = editor_->ClientToScreen(wxPoint(x, LineY(line)));
         Mouse(wxEVT_LEFT_DOWN, x, LineY(line), true);
+        // The message opens once the click's event is over; queued after it,
+        // the check runs in the message's own loop, which holds the capture.
+        editor_->CallAfter(inspect);
         // Nothing of the deferred check may be left for a later test.
-        wxTheApp->ProcessPendingEvents();
         wxTheApp->ProcessPendingEvents();
     }
 
@@ -210,25 +211,88 @@ TEST_F(ExtEditToolTipTest, WhatHappensToItsWindowMeanwhileClosesIt)
     }
 }
 
+// Closes every line message that opens, from inside its loop, and counts them.
+class MessageCloser : private wxTimer {
+public:
+    MessageCloser() { Start(20); }
+    int Closed() const { return closed_; }
+
+private:
+    void Notify() override
+    {
+        if (ExtEditToolTip* tip = ModalDriver<ExtEditToolTip>::Open()) {
+            ++closed_;
+            tip->EndModal(wxID_CANCEL);
+        }
+    }
+    int closed_ = 0;
+};
+
+TEST_F(ExtEditToolTipTest, DoubleClickOnAMarkOpensItsMessageOnce)
+{
+    XMarkUp provider;
+    SetText("x", &provider);
+    MessageCloser closer;
+    const int x = editor_->GetClientSize().x - 7;
+    Mouse(wxEVT_LEFT_DOWN, x, LineY(0), true);
+    Mouse(wxEVT_LEFT_UP, x, LineY(0));
+    Mouse(wxEVT_LEFT_DCLICK, x, LineY(0), true);
+    EXPECT_TRUE(RunUntil([&closer] { return closer.Closed() > 0; }));
+    EXPECT_TRUE(RunUntil([] { return !wxTheApp->HasPendingEvents(); }));
+    EXPECT_EQ(closer.Closed(), 1);
+}
+
 TEST_F(ExtEditToolTipTest, EditorDestroyedWhileOpenEndsItSafely)
 {
-    // The window it belongs to goes while its loop runs: it goes with it, and
-    // its loop, capture and filter end; ShowAt touches nothing afterwards.
-    auto* host = new wxPanel(frame_);
-    auto* tip = new ExtEditToolTip;
-    bool stepRan = false;
-    {
-        ModalDriver<ExtEditToolTip> driver([&](ExtEditToolTip&) {
-            stepRan = true;
-            host->Destroy();
-        });
-        tip->ShowAt(host, wxS("   Line 0: gone"), 100, 100);
-        EXPECT_FALSE(driver.Forced());
+    // A click on a mark opens the message; while it is open, the editor
+    // goes: its parent destroyed at once, or its frame deleted at an idle
+    // time that the message's loop serves. The message, its loop, capture
+    // and filter end with the editor, and nothing touches the editor after
+    // it has gone: the message opens once the click's event is over, so no
+    // handler of the editor's returns into a window that is gone.
+    XMarkUp provider;
+    for (const bool wholeFrame : {false, true}) {
+        SCOPED_TRACE(wholeFrame ? "frame deleted" : "parent destroyed");
+        auto* frame = new wxFrame(nullptr, wxID_ANY, wxS("doomed"), wxPoint(0, 0), wxSize(420, 320));
+        auto* parent = new wxPanel(frame);
+        auto* editor = new ExtEditCtrl(parent, EditorId, wxPoint(0, 0), wxSize(360, 240), 32);
+        frame->Show();
+        editor->MarkUpProvider = &provider;
+        editor->Text = wxS("1\nx");
+        editor->TextChanged();
+        const wxWeakRef<wxWindow> frameAlive(frame), editorAlive(editor);
+        bool stepRan = false, clicking = false, openInTheClick = false;
+        {
+            ModalDriver<ExtEditToolTip> driver([&](ExtEditToolTip&) {
+                stepRan = true;
+                openInTheClick = clicking;
+                if (wholeFrame) {
+                    frame->Destroy();
+                    EXPECT_TRUE(RunUntil([&frameAlive] { return !frameAlive; }));
+                } else {
+                    parent->Destroy();
+                }
+            });
+            wxMouseEvent click(wxEVT_LEFT_DOWN);
+            click.m_x = editor->GetClientSize().x - 7;
+            click.m_y = LineY(1);
+            click.m_leftDown = true;
+            click.SetEventObject(editor);
+            clicking = true;
+            editor->ProcessWindowEvent(click);
+            clicking = false;
+            EXPECT_TRUE(RunUntil([&editorAlive] { return !editorAlive; }));
+            EXPECT_FALSE(driver.Forced());
+        }
+        EXPECT_TRUE(stepRan);
+        EXPECT_FALSE(openInTheClick) << "the editor went inside its own click handler";
+        if (frameAlive)
+            frameAlive->Destroy();
+        EXPECT_TRUE(RunUntil([&frameAlive] { return !frameAlive; }));
+        EXPECT_EQ(wxWindow::GetCapture(), nullptr);
+        EXPECT_EQ(wxWindow::FindWindowById(ExtEditToolTip::WindowId), nullptr);
     }
-    EXPECT_TRUE(stepRan);
-    EXPECT_EQ(wxWindow::GetCapture(), nullptr);
-    EXPECT_EQ(wxWindow::FindWindowById(ExtEditToolTip::WindowId), nullptr);
-    // No filter is left behind: the editor takes a key again.
+    // No filter is left behind: an editor takes a key again.
     SetText("1");
     EXPECT_FALSE(Char('2'));
     EXPECT_EQ(editor_->Text, wxString("21"));
@@ -335,7 +399,9 @@ protected:
         // Every event of the moves handled before the click.
         RunUntil([] { return !wxTheApp->HasPendingEvents(); });
         mouse.MouseClick();
-        RunUntil([&driver] { return driver.StepRan() || driver.Forced(); }, 2 * SettleBoundMs);
+        const bool opened =
+            RunUntil([&driver] { return driver.StepRan() || driver.Forced(); }, 2 * SettleBoundMs);
+        EXPECT_TRUE(opened) << "the click opened no message";
         EXPECT_TRUE(RunUntil([] { return !wxWindow::FindWindowById(ExtEditToolTip::WindowId); }));
         EXPECT_FALSE(driver.Forced());
         return driver.StepRan();
