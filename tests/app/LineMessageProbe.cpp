@@ -28,6 +28,7 @@
 
 #include <X11/Xatom.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -181,10 +182,29 @@ void PlayUser(MainWindow* frame)
     const int line = 2;
     const int height = editor->Model().LineHeight;
     const int lineY = line * height + height / 2;
+    // Where the window is too small for the page, the user first scrolls it
+    // until the line's mark shows near the page's lower edge: the rest of
+    // the editor stays below that edge.
+    const wxRect pageShown(page->ClientToScreen(wxPoint(0, 0)), page->GetClientSize());
+    const int hidden = editor->ClientToScreen(wxPoint(0, lineY)).y + 2 * height - pageShown.GetBottom();
+    if (hidden > 0) {
+        int unitX = 0, unitY = 0, startX = 0, startY = 0;
+        page->GetScrollPixelsPerUnit(&unitX, &unitY);
+        page->GetViewStart(&startX, &startY);
+        page->Scroll(startX, startY + (hidden + std::max(unitY, 1) - 1) / std::max(unitY, 1));
+        if (!WaitUntilSettled(frame))
+            Say("window never settled");
+    }
+    const wxRect editorRect = editor->GetScreenRect();
+    Say(wxString::Format("page scrolled %d, editor wholly shown %d", hidden > 0,
+                         pageShown.Contains(editorRect)));
     const wxPoint mark = editor->ClientToScreen(wxPoint(editor->GetClientSize().x - 7, lineY));
 
     // The pointer comes from the text, as a user's does, and stands on the
-    // mark before the click.
+    // mark before the click. The page keeps still meanwhile: where it has to
+    // scroll, the editor takes the focus as the pointer enters it, and the
+    // page must not move the mark from under the pointer then.
+    const wxPoint editorAt = editor->GetScreenPosition();
     wxUIActionSimulator user;
     const wxPoint text = editor->ClientToScreen(wxPoint(editor->GetClientSize().x / 2, lineY));
     user.MouseMove(text);
@@ -195,13 +215,20 @@ void PlayUser(MainWindow* frame)
     const int variant = TheFilterPage ? TheFilterPage->LayoutVariant : -1;
     // A close request may take the window while the message is open.
     const wxWeakRef<wxWindow> window(frame);
-    WhileOpen act(editor, [frame](ExtEditToolTip* tip) { ActWhileOpen(scenario, frame, tip); });
+    WhileOpen act(editor, [frame, editor, editorAt](ExtEditToolTip* tip) {
+        if (editor->GetScreenPosition() != editorAt)
+            Say("the page moved under the pointer");
+        ActWhileOpen(scenario, frame, tip);
+    });
     user.MouseClick();
     // Back in the main loop once the message has been seen and has closed;
     // a close request ends the program meanwhile.
     if (!RunUntil([&act] { return act.Ran(); })) {
         Say("no message");
-        PressCloseBox(frame);
+        // The click may have hit another control, even one that ends the
+        // program.
+        if (window)
+            PressCloseBox(frame);
         return;
     }
     if (scenario == "close-box" || scenario == "delete-window" || scenario == "quit") {

@@ -49,7 +49,7 @@ TEST(LineMessageRun, ClosesWhateverHappensWhileOpenAndTheProgramGoesOn)
         SCOPED_TRACE(said);
         ASSERT_TRUE(run.exited);
         EXPECT_EQ(run.exitCode, 1);
-        for (const char* fault : {"no message", "still open", "never settled", "not ", "lost", "stayed"})
+        for (const char* fault : {"no message", "still open", "never settled", "not ", "lost", "stayed", "moved"})
             EXPECT_EQ(said.find(fault), std::string::npos) << fault;
         if (said.find("no window manager") == std::string::npos) {
             for (const char* part : scenario.said)
