@@ -2,8 +2,8 @@
 // plays a user of the coefficient page once the window is up: a faulty line
 // and a real click on its mark; while the message is open, what the scenario
 // named by the first argument does (a click elsewhere, a close request, an
-// iconify, ...); then, where the program still runs, the close box. It prints
-// what it saw, one line per step, for the test that runs it.
+// iconify, shading, ...); then, where the program still runs, the close box.
+// It prints what it saw, one line per step, for the test that runs it.
 //   line_message_probe SCENARIO [program options...]
 #include "app/ModuleHooks.h"
 #include "app/TheApp.h"
@@ -147,6 +147,8 @@ void ActWhileOpen(const std::string& what, MainWindow* frame, ExtEditToolTip* ti
         frame->Iconize(true);
     } else if (what == "desktop") {
         SwitchDesktop(1);
+    } else if (what == "shade") {
+        RequestWindowState(XDisplay(), XWindowOf(frame), "_NET_WM_STATE_SHADED", true);
     } else if (what == "rebuild") {
         // A filter-type change whose rebuild is already queued.
         TheFilterPage->CFG_ARCH = TheFilterPage->CFG_ARCH == 2 ? 4 : 2;
@@ -167,8 +169,9 @@ void PlayUser(MainWindow* frame)
         return;
     }
     const bool managed = WindowManagerRunning();
-    if ((scenario == "iconify" || scenario == "desktop") && !managed) {
-        // Nobody iconifies a window or switches desktops on a bare server.
+    if ((scenario == "iconify" || scenario == "desktop" || scenario == "shade") && !managed) {
+        // Nobody iconifies or shades a window or switches desktops on a bare
+        // server.
         Say("no window manager");
         PressCloseBox(frame);
         return;
@@ -266,6 +269,23 @@ void PlayUser(MainWindow* frame)
         Say(RunUntil([frame] { return frame->IsIconized(); }) ? "iconified" : "not iconified");
         frame->Iconize(false);
         RunUntil([frame] { return !frame->IsIconized() && frame->IsShownOnScreen(); });
+    }
+    if (scenario == "shade") {
+        // The window manager may say that it has shaded the window only after
+        // the message has closed. Metacity drops a request that comes while
+        // the pointer is held, as it does an iconify: asked again, it shades.
+        // Unrolled again, the window takes input.
+        const auto shaded = [frame] {
+            return X11WindowHasState(XDisplay(), XWindowOf(frame), "_NET_WM_STATE_SHADED");
+        };
+        if (!RunUntil(shaded, 3000)) {
+            Say("asked again");
+            RequestWindowState(XDisplay(), XWindowOf(frame), "_NET_WM_STATE_SHADED", true);
+        }
+        Say(RunUntil(shaded) ? "shaded" : "not shaded");
+        RequestWindowState(XDisplay(), XWindowOf(frame), "_NET_WM_STATE_SHADED", false);
+        RunUntil([&shaded] { return !shaded(); });
+        WaitUntilSettled(frame);
     }
     if (scenario == "desktop") {
         SwitchDesktop(0);

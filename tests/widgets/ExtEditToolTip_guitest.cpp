@@ -14,6 +14,14 @@
 #include <wx/uiaction.h>
 #include <wx/weakref.h>
 
+#include <gdk/gdkx.h>
+#include <gtk/gtk.h>
+
+#include "support/X11Window.h"
+
+#include <algorithm>
+#include <cstring>
+
 #include <functional>
 #include <map>
 
@@ -257,6 +265,9 @@ TEST_F(ExtEditToolTipTest, EditorDestroyedWhileOpenEndsItSafely)
         auto* parent = new wxPanel(frame);
         auto* editor = new ExtEditCtrl(parent, EditorId, wxPoint(0, 0), wxSize(360, 240), 32);
         frame->Show();
+        // Settled first: a window manager that activates the window only
+        // after the message has opened would close it again.
+        EXPECT_TRUE(WaitUntilSettled(frame, true));
         editor->MarkUpProvider = &provider;
         editor->Text = wxS("1\nx");
         editor->TextChanged();
@@ -433,6 +444,86 @@ TEST_F(ToolTipOnScreenTest, MarkOfAScrollingTextOpensItsMessageOnARealClick)
     editor_->GetViewStart(&vx, &vy);
     EXPECT_EQ(vy, 0);  // the view stayed where it was
     EXPECT_EQ(editor_->Model().Caret, -1);
+}
+
+TEST_F(ToolTipOnScreenTest, ItsWindowShadedClosesItAndOtherStatesDoNot)
+{
+    // Rolled up into its title bar, the window no longer shows the line: the
+    // message closes. The window manager also sets other states (as it maps
+    // a window, for one): they leave it open. Shading goes through the
+    // window manager where one runs; other states, and shading where none
+    // runs, are set as a window manager sets them.
+    Display* display = gdk_x11_display_get_xdisplay(gdk_display_get_default());
+    const Window window =
+        gdk_x11_window_get_xid(gtk_widget_get_window(static_cast<GtkWidget*>(frame_->GetHandle())));
+    const auto setState = [display, window](const char* state, bool on) {
+        if (WindowManagerRunning() && !std::strcmp(state, "_NET_WM_STATE_SHADED")) {
+            RequestWindowState(display, window, state, on);
+            return;
+        }
+        const long atom = static_cast<long>(XInternAtom(display, state, False));
+        std::vector<long> states = X11Property(display, window, "_NET_WM_STATE", XA_ATOM);
+        states.erase(std::remove(states.begin(), states.end(), atom), states.end());
+        if (on)
+            states.push_back(atom);
+        XChangeProperty(display, window, XInternAtom(display, "_NET_WM_STATE", False), XA_ATOM, 32,
+                        PropModeReplace, reinterpret_cast<const unsigned char*>(states.data()),
+                        static_cast<int>(states.size()));
+        XFlush(display);
+    };
+    const auto shaded = [display, window] {
+        return X11WindowHasState(display, window, "_NET_WM_STATE_SHADED");
+    };
+    // The toolkit has the server's notes of property changes in their
+    // order: once it has seen the change of a mark made after the state's,
+    // it has seen the state's too.
+    const Atom mark = XInternAtom(display, "_TAPVANE_TEST_MARK", False);
+    bool markSeen = false;
+    auto* widget = static_cast<GtkWidget*>(frame_->GetHandle());
+    const gulong markHandler = g_signal_connect(
+        widget, "property-notify-event",
+        G_CALLBACK(+[](GtkWidget*, GdkEventProperty* event, gpointer seen) -> gboolean {
+            if (event->atom == gdk_atom_intern_static_string("_TAPVANE_TEST_MARK"))
+                *static_cast<bool*>(seen) = true;
+            return FALSE;
+        }),
+        &markSeen);
+    for (const bool shade : {false, true}) {
+        const char* state = shade ? "_NET_WM_STATE_SHADED" : "_NET_WM_STATE_ABOVE";
+        SCOPED_TRACE(state);
+        SetLines(3, 0);
+        bool seen = false, closed = false;
+        const bool opened = RealClick(MarkPoint(0), [&](ExtEditToolTip& tip) {
+            setState(state, true);
+            if (shade) {
+                closed = RunUntil([&tip] { return !tip.IsModal(); });
+                // Metacity drops a request that comes while the pointer is
+                // held (and closes the message as it takes the focus away):
+                // asked again, it shades.
+                if (!RunUntil(shaded, 3000))
+                    setState(state, true);
+                seen = RunUntil(shaded);
+            } else {
+                const long one = 1;
+                XChangeProperty(display, window, mark, XA_CARDINAL, 32, PropModeReplace,
+                                reinterpret_cast<const unsigned char*>(&one), 1);
+                XFlush(display);
+                seen = RunUntil([&markSeen] { return markSeen; });
+                closed = !tip.IsModal();
+                tip.EndModal(wxID_CANCEL);
+            }
+        });
+        EXPECT_TRUE(opened);
+        EXPECT_TRUE(seen);
+        EXPECT_EQ(closed, shade);
+        setState(state, false);
+        if (shade) {
+            EXPECT_TRUE(RunUntil([&shaded] { return !shaded(); }));
+        }
+    }
+    g_signal_handler_disconnect(widget, markHandler);
+    XDeleteProperty(display, window, mark);
+    XFlush(display);
 }
 
 TEST_F(ToolTipOnScreenTest, MessageTextIsReadableOnTheToolTipBackground)
