@@ -250,6 +250,18 @@ TEST_F(ExtEditToolTipTest, DoubleClickOnAMarkOpensItsMessageOnce)
     EXPECT_EQ(closer.Closed(), 1);
 }
 
+TEST_F(ExtEditToolTipTest, NewTextBeforeTheMessageOpensOpensNone)
+{
+    // The click's message would speak of a line of a text that is gone.
+    XMarkUp provider;
+    SetText("x", &provider);
+    MessageCloser closer;
+    Mouse(wxEVT_LEFT_DOWN, editor_->GetClientSize().x - 7, LineY(0), true);
+    SetText("x\nx", &provider);
+    EXPECT_TRUE(RunUntil([] { return !wxTheApp->HasPendingEvents(); }));
+    EXPECT_EQ(closer.Closed(), 0);
+}
+
 TEST_F(ExtEditToolTipTest, EditorDestroyedWhileOpenEndsItSafely)
 {
     // A click on a mark opens the message; while it is open, the editor
