@@ -9,11 +9,25 @@
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
+#include <wx/utils.h>
+
+#include <gtk/gtk.h>
 
 bool ControlEventsEnabled = false;
 
 namespace {
 int controlChangeDepth = 0;
+
+// True while the program handles a key of the keyboard.
+bool HandlingKey()
+{
+    GdkEvent* event = gtk_get_current_event();
+    if (!event)
+        return false;
+    const GdkEventType type = event->type;
+    gdk_event_free(event);
+    return type == GDK_KEY_PRESS || type == GDK_KEY_RELEASE;
+}
 }  // namespace
 
 bool HandlingControlChange() { return controlChangeDepth > 0; }
@@ -64,6 +78,18 @@ bool BasePage::Layout()
     }
     sizer->SetDimension(CalcScrolledPosition(wxPoint(0, 0)), size);
     return true;
+}
+
+bool BasePage::ShouldScrollToChildOnFocus(wxWindow* child)
+{
+    if (!child || HandlingKey())
+        return wxScrolledWindow::ShouldScrollToChildOnFocus(child);
+    // Only the part of the control that the page shows is under the pointer.
+    wxRect shown = child->GetScreenRect();
+    shown.Intersect(wxRect(ClientToScreen(wxPoint(0, 0)), GetClientSize()));
+    if (shown.Contains(wxGetMousePosition()))
+        return false;
+    return wxScrolledWindow::ShouldScrollToChildOnFocus(child);
 }
 
 void BasePage::CreateControls(ControlBuilder&) {}

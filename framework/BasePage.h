@@ -64,6 +64,11 @@ protected:
     // fits itself to its pages and leaves them to scroll only where its
     // display is too small.
     wxSize DoGetBestSize() const override;
+    // A control that takes the focus is scrolled into view, but not one that
+    // takes it under the pointer (a click, or the coefficient editor as the
+    // mouse enters it): the page would move what the user points at from
+    // under the pointer. The keyboard's moves (Tab) still scroll.
+    bool ShouldScrollToChildOnFocus(wxWindow* child) override;
 
 private:
     wxDECLARE_DYNAMIC_CLASS(BasePage);

@@ -284,8 +284,15 @@ void ExtEditCtrl::OnLeftDown(wxMouseEvent& event)
     if (p.x < TextLeft)
         return;
     if (p.x > w - MarkColumnWidth) {
-        const wxPoint screen = ClientToScreen(event.GetPosition());
-        ShowLineMessage(line, screen.x, screen.y);
+        // The message opens once this click's event is over: whatever its
+        // loop runs may destroy the editor, which must never happen inside
+        // the editor's own handler (the toolkit goes on with the window when
+        // the handler returns). A second click before then (a double click)
+        // opens nothing more.
+        const bool queued = queuedMessage_.line >= 0;
+        queuedMessage_ = {line, ClientToScreen(event.GetPosition())};
+        if (!queued)
+            CallAfter(&ExtEditCtrl::ShowQueuedMessage);
         return;
     }
     model_.ClickText(p.x, line, event.ShiftDown());
@@ -331,16 +338,28 @@ void ExtEditCtrl::OnEnterWindow(wxMouseEvent& /*event*/)
     SetFocus();
 }
 
+void ExtEditCtrl::ShowQueuedMessage()
+{
+    const QueuedMessage queued = queuedMessage_;
+    queuedMessage_ = QueuedMessage();
+    if (queued.line >= 0)
+        ShowLineMessage(queued.line, queued.at.x, queued.at.y);
+}
+
 void ExtEditCtrl::ShowLineMessage(int line, int x, int y)
 {
     const wxString message = model_.GetLineMessage(line);
     if (message.empty())
         return;
-    // On the heap, as every child of the editor: whatever the message's loop
-    // runs may destroy the editor, which takes its children with it.
+    // Whatever the message's loop runs may destroy the editor, which takes
+    // its children with it: the message lives on the heap, as they do, and
+    // neither is touched once the editor has gone.
+    const wxWeakRef<ExtEditCtrl> editor(this);
     wxWeakRef<ExtEditToolTip> tip(new ExtEditToolTip);
     message_ = tip;
     tip->ShowAt(this, wxString::Format(wxS("   Line %i: %s"), line, message), x, y);
+    if (!editor)
+        return;
     if (tip)
         tip->Destroy();
     SetFocus();
@@ -348,8 +367,9 @@ void ExtEditCtrl::ShowLineMessage(int line, int x, int y)
 
 void ExtEditCtrl::TextChanged()
 {
-    // A message open on a line of the text that is replaced would speak of
-    // a line that is gone.
+    // A message open or about to open on a line of the text that is
+    // replaced would speak of a line that is gone.
+    queuedMessage_ = QueuedMessage();
     if (message_ && message_->IsModal())
         message_->EndModal(wxID_CANCEL);
     model_.TextChanged();

@@ -66,7 +66,9 @@ public:
     virtual void DrawLineBackground(wxDC& dc, const wxRect& rect, int line);
     virtual void DrawLineText(wxDC& dc, const wxRect& rect, int line);
 
-    // Shows the message of a line in a tool tip at a screen position.
+    // Shows the message of a line in a tool tip at a screen position and
+    // returns once it has closed; the editor may be gone by then. Not for a
+    // handler of the editor's own events: a click on a mark queues it.
     void ShowLineMessage(int line, int x, int y);
 
 private:
@@ -86,8 +88,17 @@ private:
 
     wxFont editorFont_;
     wxFont boldFont_;
+    void ShowQueuedMessage();
+
     // The line message while it is open.
     wxWeakRef<ExtEditToolTip> message_;
+    // The line and screen point of a click on a mark whose message is still
+    // to open; line -1 for none.
+    struct QueuedMessage {
+        int line = -1;
+        wxPoint at;
+    };
+    QueuedMessage queuedMessage_;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -9,6 +9,10 @@
 #include <wx/stattext.h>
 #include <wx/utils.h>
 
+#include <gtk/gtk.h>
+
+#include <algorithm>
+
 wxBEGIN_EVENT_TABLE(ExtEditToolTip, wxPopupWindow)
     EVT_LEFT_DOWN(ExtEditToolTip::OnMouseDismiss)
     EVT_LEAVE_WINDOW(ExtEditToolTip::OnMouseDismiss)
@@ -28,6 +32,35 @@ void CloseLater(wxWindow* window, bool force)
         window->CallAfter([window, force] { window->Close(force); });
 }
 
+// True when the window manager has rolled the window up into its title bar
+// (_NET_WM_STATE_SHADED).
+bool Shaded(GdkWindow* window)
+{
+    GdkAtom type = GDK_NONE;
+    gint format = 0, length = 0;
+    guchar* data = nullptr;
+    if (!gdk_property_get(window, gdk_atom_intern_static_string("_NET_WM_STATE"),
+                          gdk_atom_intern_static_string("ATOM"), 0, 64, FALSE, &type, &format,
+                          &length, &data))
+        return false;
+    const GdkAtom shaded = gdk_atom_intern_static_string("_NET_WM_STATE_SHADED");
+    const auto* states = reinterpret_cast<const GdkAtom*>(data);
+    const int count = format == 32 ? length / static_cast<int>(sizeof(GdkAtom)) : 0;
+    const bool found = std::find(states, states + count, shaded) != states + count;
+    g_free(data);
+    return found;
+}
+
+// A property of the editor's top-level window changed. Only its shading
+// counts: the window manager also sets the state as it maps the window.
+gboolean OwnerPropertyChanged(GtkWidget*, GdkEventProperty* event, gpointer tip)
+{
+    if (event->state == GDK_PROPERTY_NEW_VALUE &&
+        event->atom == gdk_atom_intern_static_string("_NET_WM_STATE") && Shaded(event->window))
+        static_cast<ExtEditToolTip*>(tip)->EndModal(wxID_CANCEL);
+    return FALSE;
+}
+
 }  // namespace
 
 ExtEditToolTip::~ExtEditToolTip()
@@ -42,6 +75,7 @@ ExtEditToolTip::~ExtEditToolTip()
     }
     if (filtering_)
         wxEvtHandler::RemoveFilter(this);
+    StopWatchingOwnerState();
     ReleaseCapture();
     CloseLater(heldClose_.get(), heldCloseForced_);
 }
@@ -88,6 +122,7 @@ void ExtEditToolTip::ShowAt(wxWindow* editor, const wxString& text, int x, int y
     open_ = true;
     wxEvtHandler::AddFilter(this);
     filtering_ = true;
+    WatchOwnerState();
     Show();
     // The window is the server's at once (no window manager maps it): the
     // pointer can be taken now, so that a click outside the program closes
@@ -104,9 +139,10 @@ void ExtEditToolTip::ShowAt(wxWindow* editor, const wxString& text, int x, int y
     open_ = false;
     wxEvtHandler::RemoveFilter(this);
     filtering_ = false;
+    StopWatchingOwnerState();
     ReleaseCapture();
     Hide();
-    // Only now, outside the editor's event: the close may destroy the editor.
+    // Only once the caller is done with the editor: the close may destroy it.
     CloseLater(heldClose_.get(), heldCloseForced_);
     heldClose_ = nullptr;
 }
@@ -182,11 +218,33 @@ bool ExtEditToolTip::OwnerLeftItsPlace(const wxEvent& event) const
     return false;
 }
 
+void ExtEditToolTip::WatchOwnerState()
+{
+    auto* widget = owner_ ? static_cast<GtkWidget*>(owner_->GetHandle()) : nullptr;
+    if (!widget)
+        return;
+    // Held, so that the handler can be taken off again even where the
+    // window goes first.
+    watchedOwner_ = g_object_ref(widget);
+    ownerStateHandler_ =
+        g_signal_connect(widget, "property-notify-event", G_CALLBACK(OwnerPropertyChanged), this);
+}
+
+void ExtEditToolTip::StopWatchingOwnerState()
+{
+    if (!watchedOwner_)
+        return;
+    if (g_signal_handler_is_connected(watchedOwner_, ownerStateHandler_))
+        g_signal_handler_disconnect(watchedOwner_, ownerStateHandler_);
+    g_object_unref(watchedOwner_);
+    watchedOwner_ = nullptr;
+}
+
 void ExtEditToolTip::HoldCloseRequest(wxEvent& event)
 {
-    // Carried out once the window is closed and the editor's event is over:
-    // now it would destroy the editor, and this window with it, while both
-    // are still in use.
+    // Carried out once the window is closed and its caller is done with the
+    // editor: now it would destroy the editor, and this window with it,
+    // while both are still in use.
     auto& close = static_cast<wxCloseEvent&>(event);
     heldClose_ = dynamic_cast<wxWindow*>(close.GetEventObject());
     heldCloseForced_ = heldCloseForced_ || !close.CanVeto();

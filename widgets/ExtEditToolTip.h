@@ -1,5 +1,7 @@
 // The message of one editor line in a small borderless window beside the
-// line's mark; a click anywhere, Escape or the mouse leaving it closes it.
+// line's mark; a click anywhere, Escape or the mouse leaving it closes it,
+// and so does its window going out of use (hidden, iconified, shaded or
+// deactivated).
 // It is the toolkit's popup window, which the toolkit places itself: window
 // managers (and compositors) leave such a window where it is put and never
 // frame it, which they do not for a borderless dialog placed by screen
@@ -24,9 +26,12 @@ public:
     // It stays wholly on the display that holds the point: moved left or up
     // where it would cross the display's edge, wrapped where wider.
     // The object must live on the heap: the editor is its parent and may be
-    // destroyed with it; ShowAt then returns without touching it again.
+    // destroyed with it; ShowAt then returns without touching it again, and
+    // its caller must not touch the editor either. So it is never called
+    // from a handler of the editor's own events, which the toolkit would
+    // return into for a window that is gone.
     // A request to close a window while it is open closes it first and is
-    // carried out once the editor's event is over.
+    // carried out once ShowAt's caller is done.
     void ShowAt(wxWindow* editor, const wxString& text, int x, int y);
     // True from the show until the window is closed.
     bool IsModal() const { return open_; }
@@ -44,6 +49,11 @@ private:
     // True when the event tells that the window the editor stands in no
     // longer shows the message's place.
     bool OwnerLeftItsPlace(const wxEvent& event) const;
+    // Follows the state the window manager gives that window: shaded (rolled
+    // up into its title bar), it no longer shows the message's place either,
+    // but the toolkit says nothing of it.
+    void WatchOwnerState();
+    void StopWatchingOwnerState();
     void HoldCloseRequest(wxEvent& event);
 
     void OnMouseDismiss(wxMouseEvent& event);
@@ -58,6 +68,9 @@ private:
     bool* destroyed_ = nullptr;
     // The top-level window of the editor.
     wxWeakRef<wxWindow> owner_;
+    // Its toolkit widget, held while its state is followed, and the handler.
+    void* watchedOwner_ = nullptr;
+    unsigned long ownerStateHandler_ = 0;
     // A close request that came while the window was open.
     wxWeakRef<wxWindow> heldClose_;
     bool heldCloseForced_ = false;

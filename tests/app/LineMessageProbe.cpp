@@ -2,8 +2,8 @@
 // plays a user of the coefficient page once the window is up: a faulty line
 // and a real click on its mark; while the message is open, what the scenario
 // named by the first argument does (a click elsewhere, a close request, an
-// iconify, ...); then, where the program still runs, the close box. It prints
-// what it saw, one line per step, for the test that runs it.
+// iconify, shading, ...); then, where the program still runs, the close box.
+// It prints what it saw, one line per step, for the test that runs it.
 //   line_message_probe SCENARIO [program options...]
 #include "app/ModuleHooks.h"
 #include "app/TheApp.h"
@@ -28,6 +28,7 @@
 
 #include <X11/Xatom.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -146,6 +147,8 @@ void ActWhileOpen(const std::string& what, MainWindow* frame, ExtEditToolTip* ti
         frame->Iconize(true);
     } else if (what == "desktop") {
         SwitchDesktop(1);
+    } else if (what == "shade") {
+        RequestWindowState(XDisplay(), XWindowOf(frame), "_NET_WM_STATE_SHADED", true);
     } else if (what == "rebuild") {
         // A filter-type change whose rebuild is already queued.
         TheFilterPage->CFG_ARCH = TheFilterPage->CFG_ARCH == 2 ? 4 : 2;
@@ -166,8 +169,9 @@ void PlayUser(MainWindow* frame)
         return;
     }
     const bool managed = WindowManagerRunning();
-    if ((scenario == "iconify" || scenario == "desktop") && !managed) {
-        // Nobody iconifies a window or switches desktops on a bare server.
+    if ((scenario == "iconify" || scenario == "desktop" || scenario == "shade") && !managed) {
+        // Nobody iconifies or shades a window or switches desktops on a bare
+        // server.
         Say("no window manager");
         PressCloseBox(frame);
         return;
@@ -181,10 +185,29 @@ void PlayUser(MainWindow* frame)
     const int line = 2;
     const int height = editor->Model().LineHeight;
     const int lineY = line * height + height / 2;
+    // Where the window is too small for the page, the user first scrolls it
+    // until the line's mark shows near the page's lower edge: the rest of
+    // the editor stays below that edge.
+    const wxRect pageShown(page->ClientToScreen(wxPoint(0, 0)), page->GetClientSize());
+    const int hidden = editor->ClientToScreen(wxPoint(0, lineY)).y + 2 * height - pageShown.GetBottom();
+    if (hidden > 0) {
+        int unitX = 0, unitY = 0, startX = 0, startY = 0;
+        page->GetScrollPixelsPerUnit(&unitX, &unitY);
+        page->GetViewStart(&startX, &startY);
+        page->Scroll(startX, startY + (hidden + std::max(unitY, 1) - 1) / std::max(unitY, 1));
+        if (!WaitUntilSettled(frame))
+            Say("window never settled");
+    }
+    const wxRect editorRect = editor->GetScreenRect();
+    Say(wxString::Format("page scrolled %d, editor wholly shown %d", hidden > 0,
+                         pageShown.Contains(editorRect)));
     const wxPoint mark = editor->ClientToScreen(wxPoint(editor->GetClientSize().x - 7, lineY));
 
     // The pointer comes from the text, as a user's does, and stands on the
-    // mark before the click.
+    // mark before the click. The page keeps still meanwhile: where it has to
+    // scroll, the editor takes the focus as the pointer enters it, and the
+    // page must not move the mark from under the pointer then.
+    const wxPoint editorAt = editor->GetScreenPosition();
     wxUIActionSimulator user;
     const wxPoint text = editor->ClientToScreen(wxPoint(editor->GetClientSize().x / 2, lineY));
     user.MouseMove(text);
@@ -195,13 +218,20 @@ void PlayUser(MainWindow* frame)
     const int variant = TheFilterPage ? TheFilterPage->LayoutVariant : -1;
     // A close request may take the window while the message is open.
     const wxWeakRef<wxWindow> window(frame);
-    WhileOpen act(editor, [frame](ExtEditToolTip* tip) { ActWhileOpen(scenario, frame, tip); });
+    WhileOpen act(editor, [frame, editor, editorAt](ExtEditToolTip* tip) {
+        if (editor->GetScreenPosition() != editorAt)
+            Say("the page moved under the pointer");
+        ActWhileOpen(scenario, frame, tip);
+    });
     user.MouseClick();
     // Back in the main loop once the message has been seen and has closed;
     // a close request ends the program meanwhile.
     if (!RunUntil([&act] { return act.Ran(); })) {
         Say("no message");
-        PressCloseBox(frame);
+        // The click may have hit another control, even one that ends the
+        // program.
+        if (window)
+            PressCloseBox(frame);
         return;
     }
     if (scenario == "close-box" || scenario == "delete-window" || scenario == "quit") {
@@ -239,6 +269,23 @@ void PlayUser(MainWindow* frame)
         Say(RunUntil([frame] { return frame->IsIconized(); }) ? "iconified" : "not iconified");
         frame->Iconize(false);
         RunUntil([frame] { return !frame->IsIconized() && frame->IsShownOnScreen(); });
+    }
+    if (scenario == "shade") {
+        // The window manager may say that it has shaded the window only after
+        // the message has closed. Metacity drops a request that comes while
+        // the pointer is held, as it does an iconify: asked again, it shades.
+        // Unrolled again, the window takes input.
+        const auto shaded = [frame] {
+            return X11WindowHasState(XDisplay(), XWindowOf(frame), "_NET_WM_STATE_SHADED");
+        };
+        if (!RunUntil(shaded, 3000)) {
+            Say("asked again");
+            RequestWindowState(XDisplay(), XWindowOf(frame), "_NET_WM_STATE_SHADED", true);
+        }
+        Say(RunUntil(shaded) ? "shaded" : "not shaded");
+        RequestWindowState(XDisplay(), XWindowOf(frame), "_NET_WM_STATE_SHADED", false);
+        RunUntil([&shaded] { return !shaded(); });
+        WaitUntilSettled(frame);
     }
     if (scenario == "desktop") {
         SwitchDesktop(0);

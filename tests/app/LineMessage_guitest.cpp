@@ -1,9 +1,9 @@
 // The line message in the whole program, as a user meets it on a desktop (or
 // a bare X server): a real click on a faulty line's mark opens it; whatever
 // then happens while it is open (a click elsewhere, the close box, a close
-// request, a forced close, an iconify, another desktop, a queued rebuild, a
-// new text) closes it, and the program either answers afterwards or ends
-// with 1 as the close box ends it. Standard error says nothing of the mouse
+// request, a forced close, an iconify, shading, another desktop, a queued
+// rebuild, a new text) closes it, and the program either answers afterwards
+// or ends with 1 as the close box ends it. Standard error says nothing of the mouse
 // capture, of an assertion, of the toolkit or of a sanitizer.
 #include "support/ProgramRun.h"
 #include "support/TempDirectory.h"
@@ -18,8 +18,8 @@ struct Scenario {
     std::vector<const char*> said;  // each in this order in what the probe says
 };
 
-// Where no window manager runs, nothing iconifies or switches desktops: the
-// probe says so and only closes the window.
+// Where no window manager runs, nothing iconifies, shades or switches
+// desktops: the probe says so and only closes the window.
 const Scenario Scenarios[] = {
     {"click",
      {"message    Line 2: coefficient must be less than", "beside the mark 1, whole 1, on the work area 1",
@@ -29,6 +29,7 @@ const Scenario Scenarios[] = {
     {"quit", {"window gone\n"}},
     {"iconify", {"closed\n", "iconified\n"}},
     {"desktop", {"closed\n"}},
+    {"shade", {"closed\n", "shaded\n"}},
     {"rebuild", {"rebuilt\nclosed\n"}},
     {"exchange", {"closed\nnew text\ntyped\n"}},
 };
@@ -49,7 +50,7 @@ TEST(LineMessageRun, ClosesWhateverHappensWhileOpenAndTheProgramGoesOn)
         SCOPED_TRACE(said);
         ASSERT_TRUE(run.exited);
         EXPECT_EQ(run.exitCode, 1);
-        for (const char* fault : {"no message", "still open", "never settled", "not ", "lost", "stayed"})
+        for (const char* fault : {"no message", "still open", "never settled", "not ", "lost", "stayed", "moved"})
             EXPECT_EQ(said.find(fault), std::string::npos) << fault;
         if (said.find("no window manager") == std::string::npos) {
             for (const char* part : scenario.said)

@@ -1,17 +1,21 @@
 // Pages: read-back of changed controls, the three validation passes and their
-// marks, the page registry and the rebuild of all pages.
+// marks, the page registry, the rebuild of all pages, and scrolling a focused
+// control into view.
 #include "framework/BasePage.h"
 #include "framework/ControlBuilder.h"
 #include "framework/PageRegistry.h"
 #include "framework/ValidationMark.h"
+#include "support/Desktop.h"
 #include "widgets/ExtNotebook.h"
 #include "widgets/ProgramBitmaps.h"
 
 #include <gtest/gtest.h>
+#include <wx/app.h>
 #include <wx/checkbox.h>
 #include <wx/frame.h>
 #include <wx/textctrl.h>
 #include <wx/tooltip.h>
+#include <wx/uiaction.h>
 
 #include <functional>
 #include <memory>
@@ -212,6 +216,113 @@ TEST_F(PageTest, RebuildAllPagesWritesVariablesIntoControls)
     EXPECT_EQ(Text(Value1Id)->GetValue(), "77");
     EXPECT_TRUE(dynamic_cast<wxCheckBox*>(page->FindWindow(FlagId))->GetValue());
     EXPECT_EQ(page->GetChildren().size(), children);
+}
+
+// A page of many text boxes, in a window smaller than its layout, on the
+// screen, scrolled so that one text box stands half below its lower edge.
+class PageOnScreenTest : public testing::Test {
+protected:
+    static constexpr int Rows = 24;
+    static constexpr int Row0Id = 2301;
+    static constexpr int TargetRow = 12;
+
+    class TallPage : public BasePage {
+    public:
+        void CreateControls(ControlBuilder& b) override
+        {
+            b.StartPage("Tall", this);
+            for (int i = 0; i < Rows; ++i)
+                b.SetNextId(Row0Id + i).TextBoxInt("Value : ", values[i], 6, 1);
+            b.EndPage();
+        }
+        int values[Rows] = {};
+    };
+
+    void SetUp() override
+    {
+        LoadProgramBitmaps();
+        frame = new wxFrame(nullptr, wxID_ANY, "pages", wxPoint(0, 0), wxSize(400, 360));
+        ControlBuilder b(frame, BuilderCreate);
+        b.AddNotebook();
+        page = new TallPage;
+        page->CreateControls(b);
+        b.EndNotebook();
+        frame->Show();
+        ASSERT_TRUE(WaitUntilSettled(frame, true));
+        int unitX = 0, unitY = 0;
+        page->GetScrollPixelsPerUnit(&unitX, &unitY);
+        ASSERT_GT(unitY, 0);
+        wxWindow* target = Row(TargetRow);
+        const int top = page->CalcUnscrolledPosition(target->GetPosition()).y;
+        halfShown = (top + target->GetSize().y / 2 - page->GetClientSize().y + unitY - 1) / unitY;
+        ASSERT_GT(halfShown, 0);
+        page->Scroll(0, halfShown);
+        ASSERT_TRUE(WaitUntilSettled(frame, true));
+        const wxRect shown = Shown(target);
+        ASSERT_FALSE(shown.IsEmpty());
+        ASSERT_LT(shown.height, target->GetSize().y);
+        ASSERT_EQ(ViewStart(), halfShown);
+    }
+    void TearDown() override
+    {
+        frame->Destroy();
+        RunUntil([] { return !wxTheApp->HasPendingEvents(); });
+        wxTheApp->ProcessIdle();
+    }
+    wxWindow* Row(int i) const { return page->FindWindow(Row0Id + i); }
+    // The part of a control that the page shows, on the screen.
+    wxRect Shown(const wxWindow* control) const
+    {
+        return control->GetScreenRect().Intersect(
+            wxRect(page->ClientToScreen(wxPoint(0, 0)), page->GetClientSize()));
+    }
+    int ViewStart() const
+    {
+        int x = 0, y = 0;
+        page->GetViewStart(&x, &y);
+        return y;
+    }
+    // Moves the pointer through the server onto the middle of the shown part
+    // of a control and waits until it is there.
+    void PointAt(const wxWindow* control) const
+    {
+        const wxRect shown = Shown(control);
+        const wxPoint point(shown.x + shown.width / 2, shown.y + shown.height / 2);
+        wxUIActionSimulator().MouseMove(point);
+        EXPECT_TRUE(RunUntil([point] { return wxGetMousePosition() == point; }));
+    }
+
+    wxFrame* frame = nullptr;
+    TallPage* page = nullptr;
+    int halfShown = 0;
+};
+
+TEST_F(PageOnScreenTest, AClickedControlStaysUnderThePointer)
+{
+    // The page would move the text box from under the pointer: it keeps still.
+    wxWindow* target = Row(TargetRow);
+    const wxRect shown = Shown(target);
+    PointAt(target);
+    wxUIActionSimulator().MouseClick();
+    EXPECT_TRUE(RunUntil([target] { return wxWindow::FindFocus() == target; }));
+    EXPECT_TRUE(RunUntil([] { return !wxTheApp->HasPendingEvents(); }));
+    EXPECT_EQ(ViewStart(), halfShown);
+    EXPECT_EQ(Shown(target), shown);
+}
+
+TEST_F(PageOnScreenTest, TabScrollsTheNextControlIntoViewWhereverThePointerRests)
+{
+    // The pointer rests on the shown half of the text box that Tab moves to.
+    wxWindow* target = Row(TargetRow);
+    PointAt(target);
+    wxWindow* previous = Row(TargetRow - 1);
+    previous->SetFocus();
+    ASSERT_TRUE(RunUntil([previous] { return wxWindow::FindFocus() == previous; }));
+    ASSERT_EQ(ViewStart(), halfShown);
+    EXPECT_TRUE(TypeKey(frame, WXK_TAB));
+    EXPECT_TRUE(RunUntil([target] { return wxWindow::FindFocus() == target; }));
+    EXPECT_TRUE(RunUntil([this, target] { return Shown(target) == target->GetScreenRect(); }));
+    EXPECT_GT(ViewStart(), halfShown);
 }
 
 TEST(PageRegistry, KeepsOrderRefusesWhenFullAndForgetsDestroyedPages)

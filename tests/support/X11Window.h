@@ -180,6 +180,34 @@ inline void PressCloseBoxOf(Display* display, Window window)
     XFlush(display);
 }
 
+// Asks the window manager to give a top-level window a state or take it away
+// (_NET_WM_STATE, such as "_NET_WM_STATE_SHADED"), as its window menu does.
+inline void RequestWindowState(Display* display, Window window, const char* state, bool on)
+{
+    XEvent event {};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.format = 32;
+    event.xclient.message_type = XInternAtom(display, "_NET_WM_STATE", False);
+    event.xclient.data.l[0] = on ? 1 : 0;  // add, remove
+    event.xclient.data.l[1] = static_cast<long>(XInternAtom(display, state, False));
+    event.xclient.data.l[3] = 1;  // from an application
+    XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask,
+               &event);
+    XFlush(display);
+}
+
+// True when the window manager has given the window the state (_NET_WM_STATE).
+inline bool X11WindowHasState(Display* display, Window window, const char* state)
+{
+    const std::vector<long> states = X11Property(display, window, "_NET_WM_STATE", XA_ATOM);
+    const long wanted = static_cast<long>(XInternAtom(display, state, False));
+    for (long s : states)
+        if (s == wanted)
+            return true;
+    return false;
+}
+
 // The shown top-level window of the process (_NET_WM_PID), framed by a
 // window manager or not; None while it has none.
 inline Window X11ShownWindowOf(Display* display, pid_t pid, Window under = None, int depth = 0)

@@ -12,6 +12,15 @@
 #include <wx/image.h>
 #include <wx/stattext.h>
 #include <wx/uiaction.h>
+#include <wx/weakref.h>
+
+#include <gdk/gdkx.h>
+#include <gtk/gtk.h>
+
+#include "support/X11Window.h"
+
+#include <algorithm>
+#include <cstring>
 
 #include <functional>
 #include <map>
@@ -51,13 +60,13 @@ protected:
             if (stillModal_)
                 tip->EndModal(wxID_CANCEL);
         };
-        // Twice deferred: the tool tip captures the mouse once its modal loop runs.
-        editor_->CallAfter([this, inspect] { editor_->CallAfter(inspect); });
         const int x = editor_->GetClientSize().x - 7;
         clickScreen_ = editor_->ClientToScreen(wxPoint(x, LineY(line)));
         Mouse(wxEVT_LEFT_DOWN, x, LineY(line), true);
+        // The message opens once the click's event is over; queued after it,
+        // the check runs in the message's own loop, which holds the capture.
+        editor_->CallAfter(inspect);
         // Nothing of the deferred check may be left for a later test.
-        wxTheApp->ProcessPendingEvents();
         wxTheApp->ProcessPendingEvents();
     }
 
@@ -210,25 +219,103 @@ TEST_F(ExtEditToolTipTest, WhatHappensToItsWindowMeanwhileClosesIt)
     }
 }
 
+// Closes every line message that opens, from inside its loop, and counts them.
+class MessageCloser : private wxTimer {
+public:
+    MessageCloser() { Start(20); }
+    int Closed() const { return closed_; }
+
+private:
+    void Notify() override
+    {
+        if (ExtEditToolTip* tip = ModalDriver<ExtEditToolTip>::Open()) {
+            ++closed_;
+            tip->EndModal(wxID_CANCEL);
+        }
+    }
+    int closed_ = 0;
+};
+
+TEST_F(ExtEditToolTipTest, DoubleClickOnAMarkOpensItsMessageOnce)
+{
+    XMarkUp provider;
+    SetText("x", &provider);
+    MessageCloser closer;
+    const int x = editor_->GetClientSize().x - 7;
+    Mouse(wxEVT_LEFT_DOWN, x, LineY(0), true);
+    Mouse(wxEVT_LEFT_UP, x, LineY(0));
+    Mouse(wxEVT_LEFT_DCLICK, x, LineY(0), true);
+    EXPECT_TRUE(RunUntil([&closer] { return closer.Closed() > 0; }));
+    EXPECT_TRUE(RunUntil([] { return !wxTheApp->HasPendingEvents(); }));
+    EXPECT_EQ(closer.Closed(), 1);
+}
+
+TEST_F(ExtEditToolTipTest, NewTextBeforeTheMessageOpensOpensNone)
+{
+    // The click's message would speak of a line of a text that is gone.
+    XMarkUp provider;
+    SetText("x", &provider);
+    MessageCloser closer;
+    Mouse(wxEVT_LEFT_DOWN, editor_->GetClientSize().x - 7, LineY(0), true);
+    SetText("x\nx", &provider);
+    EXPECT_TRUE(RunUntil([] { return !wxTheApp->HasPendingEvents(); }));
+    EXPECT_EQ(closer.Closed(), 0);
+}
+
 TEST_F(ExtEditToolTipTest, EditorDestroyedWhileOpenEndsItSafely)
 {
-    // The window it belongs to goes while its loop runs: it goes with it, and
-    // its loop, capture and filter end; ShowAt touches nothing afterwards.
-    auto* host = new wxPanel(frame_);
-    auto* tip = new ExtEditToolTip;
-    bool stepRan = false;
-    {
-        ModalDriver<ExtEditToolTip> driver([&](ExtEditToolTip&) {
-            stepRan = true;
-            host->Destroy();
-        });
-        tip->ShowAt(host, wxS("   Line 0: gone"), 100, 100);
-        EXPECT_FALSE(driver.Forced());
+    // A click on a mark opens the message; while it is open, the editor
+    // goes: its parent destroyed at once, or its frame deleted at an idle
+    // time that the message's loop serves. The message, its loop, capture
+    // and filter end with the editor, and nothing touches the editor after
+    // it has gone: the message opens once the click's event is over, so no
+    // handler of the editor's returns into a window that is gone.
+    XMarkUp provider;
+    for (const bool wholeFrame : {false, true}) {
+        SCOPED_TRACE(wholeFrame ? "frame deleted" : "parent destroyed");
+        auto* frame = new wxFrame(nullptr, wxID_ANY, wxS("doomed"), wxPoint(0, 0), wxSize(420, 320));
+        auto* parent = new wxPanel(frame);
+        auto* editor = new ExtEditCtrl(parent, EditorId, wxPoint(0, 0), wxSize(360, 240), 32);
+        frame->Show();
+        // Settled first: a window manager that activates the window only
+        // after the message has opened would close it again.
+        EXPECT_TRUE(WaitUntilSettled(frame, true));
+        editor->MarkUpProvider = &provider;
+        editor->Text = wxS("1\nx");
+        editor->TextChanged();
+        const wxWeakRef<wxWindow> frameAlive(frame), editorAlive(editor);
+        bool stepRan = false, clicking = false, openInTheClick = false;
+        {
+            ModalDriver<ExtEditToolTip> driver([&](ExtEditToolTip&) {
+                stepRan = true;
+                openInTheClick = clicking;
+                if (wholeFrame) {
+                    frame->Destroy();
+                    EXPECT_TRUE(RunUntil([&frameAlive] { return !frameAlive; }));
+                } else {
+                    parent->Destroy();
+                }
+            });
+            wxMouseEvent click(wxEVT_LEFT_DOWN);
+            click.m_x = editor->GetClientSize().x - 7;
+            click.m_y = LineY(1);
+            click.m_leftDown = true;
+            click.SetEventObject(editor);
+            clicking = true;
+            editor->ProcessWindowEvent(click);
+            clicking = false;
+            EXPECT_TRUE(RunUntil([&editorAlive] { return !editorAlive; }));
+            EXPECT_FALSE(driver.Forced());
+        }
+        EXPECT_TRUE(stepRan);
+        EXPECT_FALSE(openInTheClick) << "the editor went inside its own click handler";
+        if (frameAlive)
+            frameAlive->Destroy();
+        EXPECT_TRUE(RunUntil([&frameAlive] { return !frameAlive; }));
+        EXPECT_EQ(wxWindow::GetCapture(), nullptr);
+        EXPECT_EQ(wxWindow::FindWindowById(ExtEditToolTip::WindowId), nullptr);
     }
-    EXPECT_TRUE(stepRan);
-    EXPECT_EQ(wxWindow::GetCapture(), nullptr);
-    EXPECT_EQ(wxWindow::FindWindowById(ExtEditToolTip::WindowId), nullptr);
-    // No filter is left behind: the editor takes a key again.
+    // No filter is left behind: an editor takes a key again.
     SetText("1");
     EXPECT_FALSE(Char('2'));
     EXPECT_EQ(editor_->Text, wxString("21"));
@@ -335,7 +422,9 @@ protected:
         // Every event of the moves handled before the click.
         RunUntil([] { return !wxTheApp->HasPendingEvents(); });
         mouse.MouseClick();
-        RunUntil([&driver] { return driver.StepRan() || driver.Forced(); }, 2 * SettleBoundMs);
+        const bool opened =
+            RunUntil([&driver] { return driver.StepRan() || driver.Forced(); }, 2 * SettleBoundMs);
+        EXPECT_TRUE(opened) << "the click opened no message";
         EXPECT_TRUE(RunUntil([] { return !wxWindow::FindWindowById(ExtEditToolTip::WindowId); }));
         EXPECT_FALSE(driver.Forced());
         return driver.StepRan();
@@ -367,6 +456,86 @@ TEST_F(ToolTipOnScreenTest, MarkOfAScrollingTextOpensItsMessageOnARealClick)
     editor_->GetViewStart(&vx, &vy);
     EXPECT_EQ(vy, 0);  // the view stayed where it was
     EXPECT_EQ(editor_->Model().Caret, -1);
+}
+
+TEST_F(ToolTipOnScreenTest, ItsWindowShadedClosesItAndOtherStatesDoNot)
+{
+    // Rolled up into its title bar, the window no longer shows the line: the
+    // message closes. The window manager also sets other states (as it maps
+    // a window, for one): they leave it open. Shading goes through the
+    // window manager where one runs; other states, and shading where none
+    // runs, are set as a window manager sets them.
+    Display* display = gdk_x11_display_get_xdisplay(gdk_display_get_default());
+    const Window window =
+        gdk_x11_window_get_xid(gtk_widget_get_window(static_cast<GtkWidget*>(frame_->GetHandle())));
+    const auto setState = [display, window](const char* state, bool on) {
+        if (WindowManagerRunning() && !std::strcmp(state, "_NET_WM_STATE_SHADED")) {
+            RequestWindowState(display, window, state, on);
+            return;
+        }
+        const long atom = static_cast<long>(XInternAtom(display, state, False));
+        std::vector<long> states = X11Property(display, window, "_NET_WM_STATE", XA_ATOM);
+        states.erase(std::remove(states.begin(), states.end(), atom), states.end());
+        if (on)
+            states.push_back(atom);
+        XChangeProperty(display, window, XInternAtom(display, "_NET_WM_STATE", False), XA_ATOM, 32,
+                        PropModeReplace, reinterpret_cast<const unsigned char*>(states.data()),
+                        static_cast<int>(states.size()));
+        XFlush(display);
+    };
+    const auto shaded = [display, window] {
+        return X11WindowHasState(display, window, "_NET_WM_STATE_SHADED");
+    };
+    // The toolkit has the server's notes of property changes in their
+    // order: once it has seen the change of a mark made after the state's,
+    // it has seen the state's too.
+    const Atom mark = XInternAtom(display, "_TAPVANE_TEST_MARK", False);
+    bool markSeen = false;
+    auto* widget = static_cast<GtkWidget*>(frame_->GetHandle());
+    const gulong markHandler = g_signal_connect(
+        widget, "property-notify-event",
+        G_CALLBACK(+[](GtkWidget*, GdkEventProperty* event, gpointer seen) -> gboolean {
+            if (event->atom == gdk_atom_intern_static_string("_TAPVANE_TEST_MARK"))
+                *static_cast<bool*>(seen) = true;
+            return FALSE;
+        }),
+        &markSeen);
+    for (const bool shade : {false, true}) {
+        const char* state = shade ? "_NET_WM_STATE_SHADED" : "_NET_WM_STATE_ABOVE";
+        SCOPED_TRACE(state);
+        SetLines(3, 0);
+        bool seen = false, closed = false;
+        const bool opened = RealClick(MarkPoint(0), [&](ExtEditToolTip& tip) {
+            setState(state, true);
+            if (shade) {
+                closed = RunUntil([&tip] { return !tip.IsModal(); });
+                // Metacity drops a request that comes while the pointer is
+                // held (and closes the message as it takes the focus away):
+                // asked again, it shades.
+                if (!RunUntil(shaded, 3000))
+                    setState(state, true);
+                seen = RunUntil(shaded);
+            } else {
+                const long one = 1;
+                XChangeProperty(display, window, mark, XA_CARDINAL, 32, PropModeReplace,
+                                reinterpret_cast<const unsigned char*>(&one), 1);
+                XFlush(display);
+                seen = RunUntil([&markSeen] { return markSeen; });
+                closed = !tip.IsModal();
+                tip.EndModal(wxID_CANCEL);
+            }
+        });
+        EXPECT_TRUE(opened);
+        EXPECT_TRUE(seen);
+        EXPECT_EQ(closed, shade);
+        setState(state, false);
+        if (shade) {
+            EXPECT_TRUE(RunUntil([&shaded] { return !shaded(); }));
+        }
+    }
+    g_signal_handler_disconnect(widget, markHandler);
+    XDeleteProperty(display, window, mark);
+    XFlush(display);
 }
 
 TEST_F(ToolTipOnScreenTest, MessageTextIsReadableOnTheToolTipBackground)
