@@ -748,7 +748,8 @@ void ExpectEveryTabWhole(wxNotebook* notebook)
     auto* widget = GTK_NOTEBOOK(notebook->GetHandle());
     const int width = gtk_widget_get_allocated_width(GTK_WIDGET(widget));
     for (size_t i = 0; i < notebook->GetPageCount(); ++i) {
-        GtkWidget* tab = gtk_notebook_get_tab_label(widget, static_cast<GtkWidget*>(notebook->GetPage(i)->GetHandle()));
+        auto* page = static_cast<GtkWidget*>(notebook->GetPage(i)->GetHandle());
+        GtkWidget* tab = gtk_notebook_get_tab_label(widget, page);
         ASSERT_NE(tab, nullptr);
         int x = 0, y = 0;
         EXPECT_TRUE(gtk_widget_get_mapped(tab) && gtk_widget_get_child_visible(tab)) << "tab " << i << " not shown";
@@ -785,8 +786,8 @@ TEST_F(MainWindowOnScreenTest, ShrunkByHandKeepsItsMenuTabsButtonsAndSomeOfThePa
         ASSERT_EQ(frame->Notebook->GetCurrentPage(), page);
         const wxRect shown = ScreenClientArea(page).Intersect(ScreenClientArea(frame));
         EXPECT_GE(shown.height, page->FindWindow(ID_CFG_ARCH)->GetSize().y) << "too little of the page";
-        EXPECT_GE(frame->GetSize().x, std::min(least.x, size.x));
-        EXPECT_GE(frame->GetSize().y, std::min(least.y, size.y));
+        EXPECT_GE(frame->GetSize().x, least.x);
+        EXPECT_GE(frame->GetSize().y, least.y);
     }
     Close();
 }
