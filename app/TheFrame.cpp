@@ -116,6 +116,7 @@ void TheFrame::ShowAndStart()
     ShowFlag = true;
     RunPhase(PhaseModeSetup);
     if (ShowFlag) {
+        HoldLeastSize();
         // Only a rebuild fits the window to its pages; the layout drawn
         // while it was built must fit as well.
         GrowToFitContents();
@@ -169,8 +170,11 @@ void TheFrame::OnClose(wxCloseEvent&)
 
 void TheFrame::RemoveNotebookPage(int index)
 {
-    if (Notebook && index >= 0 && static_cast<size_t>(index) < Notebook->GetPageCount())
-        Notebook->RemovePage(index);
+    if (!Notebook || index < 0 || static_cast<size_t>(index) >= Notebook->GetPageCount())
+        return;
+    Notebook->RemovePage(index);
+    // The row of tabs is shorter now.
+    HoldLeastSize();
 }
 
 void TheFrame::RemoveMenuBar()

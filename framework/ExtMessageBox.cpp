@@ -5,12 +5,15 @@
 #include <wx/app.h>
 #include <wx/bitmap.h>
 #include <wx/button.h>
-#include <wx/stattext.h>
+#include <wx/sizer.h>
 
 #include "base/OptionStore.h"
 #include "framework/ControlBuilder.h"
 #include "widgets/ProgramBitmaps.h"
 #include "widgets/WorkArea.h"
+#include "widgets/WrappedText.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -69,13 +72,6 @@ wxString ValidationWarningText()
 constexpr long StretchRow = wxEXPAND;
 constexpr long CentredRow = wxALIGN_CENTER_VERTICAL | wxALIGN_CENTER_HORIZONTAL;
 
-// Places the text as it is: '&' in outside text is no mnemonic.
-void AddText(ControlBuilder& builder, const wxString& text)
-{
-    if (wxStaticText* label = builder.AddStaticText(text, true))
-        label->SetLabelText(text);
-}
-
 int ShowDialog(const wxString& text, const wxString& caption, int style)
 {
     ExtMessageBox box(text, caption, MessageBoxWindowStyle, nullptr, -1, -1);
@@ -125,7 +121,7 @@ void ExtMessageBox::LayoutMessage(const wxString& text, int style)
         if (wxWindow* picture = builder.LastControl())
             picture->SetCanFocus(false);
     }
-    AddText(builder, text);
+    PlaceText(builder, text);
     builder.EndSizer();
 
     builder.StartRow(CentredRow, 0);
@@ -140,7 +136,7 @@ void ExtMessageBox::LayoutMessage(const wxString& text, int style)
     if (style & MessageBoxNoDefault)
         if (wxWindow* no = FindWindow(wxID_NO))
             no->SetFocus();
-    Fit();
+    FitToText();
 }
 
 void ExtMessageBox::LayoutValidationWarning()
@@ -149,7 +145,7 @@ void ExtMessageBox::LayoutValidationWarning()
     ControlBuilder builder(this, BuilderCreate);
 
     builder.StartRow(StretchRow, 0);
-    builder.AddMessage(ValidationWarningText(), true);
+    PlaceText(builder, ValidationWarningText());
     builder.EndSizer();
 
     // Its one button says "OK" and answers Cancel.
@@ -157,7 +153,82 @@ void ExtMessageBox::LayoutValidationWarning()
     if (wxButton* ok = builder.SetNextId(wxID_CANCEL).AddButton("OK", CentredRow))
         ok->SetFocus();
     builder.EndSizer();
+    FitToText();
+}
+
+// The text stands in the cell of a centred static text, in a window that
+// wraps it at the width the box gives it and scrolls what the box cannot
+// show.
+void ExtMessageBox::PlaceText(ControlBuilder& builder, const wxString& text)
+{
+    text_ = new WrappedText(this, builder.NextId(), text);
+    builder.AddWindow(text_, CellCentredAll);
+    Bind(wxEVT_SIZE, &ExtMessageBox::OnSize, this);
+}
+
+void ExtMessageBox::FitToText()
+{
+    // As wide as the text's longest line, and the scroll bar where the text
+    // is taller than the work area, as far as the area allows: only then is
+    // the text wrapped.
+    const wxSize natural = text_->UnwrappedSize();
+    text_->SetMinSize(natural);
+    const int frameWidth = FrameRectOf(this).width - GetClientSize().x;
+    const int room = WorkAreaOf(this).width - frameWidth - (GetSizer()->GetMinSize().x - natural.x);
+    const int width = std::max(1, std::min(natural.x, room));
+    if (!GiveTextWidth(width))
+        GiveTextWidth(std::max(width, std::min(natural.x + text_->ScrollBarWidth(), room)));
+    HoldHeight();
     Fit();
+}
+
+bool ExtMessageBox::GiveTextWidth(int width)
+{
+    const int need = text_->HeightAt(width);
+    text_->SetMinSize(wxSize(width, need));
+    const int frameHeight = FrameRectOf(this).height - GetClientSize().y;
+    const int over = GetSizer()->GetMinSize().y + frameHeight - WorkAreaOf(this).height;
+    if (over <= 0)
+        return true;
+    text_->SetMinSize(wxSize(width, std::max(text_->LeastHeight(), need - over)));
+    return false;
+}
+
+void ExtMessageBox::HoldHeight()
+{
+    const int least = GetSizer()->GetMinSize().y + GetSize().y - GetClientSize().y;
+    if (GetMinSize().y != least)
+        SetMinSize(wxSize(GetMinSize().x, least));
+}
+
+// Narrowed (to the work area, or by hand), the box wraps its text at the
+// width it now has and grows to the height that needs; widened, it keeps
+// its height.
+void ExtMessageBox::OnSize(wxSizeEvent& event)
+{
+    // The text has the box's width less the rest of its row (icon, borders).
+    const int width =
+        GetClientSize().x - (text_->GetContainingSizer()->GetMinSize().x - text_->GetMinSize().x);
+    // While the toolkit shows the box it takes its size away for a moment.
+    if (width <= 0)
+        return;
+    if (width != text_->GetMinSize().x)
+        GiveTextWidth(width);
+    // The frame that the window manager has made known is the frame's, not
+    // the contents': the least height follows it.
+    HoldHeight();
+    // Lower than its contents, the box is laid out at the height it asks
+    // for; laid out now, its buttons would be squeezed below their own
+    // least height (the toolkit takes a frame made known at the first show
+    // from the box's height).
+    if (!MaximisedOrFullScreen(this) && GrowToContents(this)) {
+        const wxRect now = FrameRectOf(this);
+        const wxRect kept = KeptOnArea(now, WorkAreaOf(this));
+        if (kept != now)
+            SetFrameRect(this, kept);
+        return;
+    }
+    event.Skip();
 }
 
 void ExtMessageBox::Finish(int id)

@@ -4,7 +4,9 @@
 #include <functional>
 #include <wx/dialog.h>
 
+class ControlBuilder;
 class wxCloseEvent;
+class WrappedText;
 
 // Window style of a ShowMessageBox box.
 constexpr long MessageBoxWindowStyle = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER |
@@ -63,11 +65,25 @@ public:
     int ShowModal() override;
 
 private:
+    void PlaceText(ControlBuilder& builder, const wxString& text);
+    // Fits the box to its text on the work area: narrowed to the area, the
+    // text wrapped at the width it is given.
+    void FitToText();
+    // The text at this width: as tall as it needs, or, where the work area
+    // has no room for that beside the rest of the box, as tall as it leaves
+    // (the text scrolls then, and false comes back).
+    bool GiveTextWidth(int width);
+    // The box's least height is what its contents need inside the frame
+    // the window manager draws: it refuses less.
+    void HoldHeight();
+    void OnSize(wxSizeEvent& event);
     void Finish(int id);
     void OnOk(wxCommandEvent& event);
     void OnCancel(wxCommandEvent& event);
     void OnCharHook(wxKeyEvent& event);
     void OnClose(wxCloseEvent& event);
+
+    WrappedText* text_ = nullptr;
 
     wxDECLARE_EVENT_TABLE();
 };

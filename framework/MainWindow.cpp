@@ -23,6 +23,64 @@ void ProcessLayoutEvents()
 
 }  // namespace
 
+void MainWindow::HoldLeastSize()
+{
+    wxSizer* sizer = GetSizer();
+    if (!Notebook || !sizer)
+        return;
+    if (leastClient_ == wxSize())
+        Bind(wxEVT_SIZE, &MainWindow::OnSizeAgainstLeast, this);
+    const wxSize notebookMin = Notebook->GetMinSize();
+    Notebook->SetMinSize(Notebook->LeastSize());
+    leastClient_ = sizer->GetMinSize();
+    Notebook->SetMinSize(notebookMin);
+    KeepLeastSize();
+}
+
+void MainWindow::KeepLeastSize()
+{
+    // The frame as the server has it, rounded outwards where the toolkit
+    // counts several of the server's pixels as one: the least size must
+    // leave the whole frame on the work area, to its last pixel.
+    leastAround_ = GetSize() - GetClientSize();
+    leastFrame_ = FrameRectOf(this).GetSize() - GetClientSize();
+    heldClient_ = leastClient_;
+    heldClient_.DecTo(WorkAreaOf(this).GetSize() - leastFrame_);
+    SetMinSize(heldClient_ + leastAround_);
+}
+
+bool MainWindow::BelowLeastSize() const
+{
+    const wxSize client = GetClientSize();
+    return heldClient_ != wxSize() && (client.x < heldClient_.x || client.y < heldClient_.y);
+}
+
+// A window manager may give the window less than its least size for a
+// moment (openbox with a panel does, before it applies the least size);
+// where no window manager runs, another program may. The window asks for
+// its least size again, and the size that follows lays it out.
+void MainWindow::OnSizeAgainstLeast(wxSizeEvent& event)
+{
+    event.Skip();
+    if (GetSize() - GetClientSize() != leastAround_ ||
+        FrameRectOf(this).GetSize() - GetClientSize() != leastFrame_)
+        KeepLeastSize();
+    if (BelowLeastSize()) {
+        wxSize client = GetClientSize();
+        client.IncTo(heldClient_);
+        SetClientSize(client);
+    }
+}
+
+bool MainWindow::Layout()
+{
+    // Laid out in less than its least size, the notebook and the buttons
+    // would be squeezed below the toolkit's own least sizes.
+    if (BelowLeastSize())
+        return false;
+    return wxFrame::Layout();
+}
+
 MainWindow::MainWindow(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
                        const wxSize& size, long style, const wxString& name)
 {

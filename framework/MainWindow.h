@@ -81,6 +81,30 @@ public:
     bool ShowFlag = false;
     // Consulted by "OK" (and the Exit id); installed in phase 6.
     OkHookFunction OkHook = nullptr;
+
+    // Holds the window's least size: its menu, the whole row of tabs, a
+    // little of the page and the buttons, never more than the work area.
+    // The window manager refuses less, and the page scrolls above it.
+    // Taken now, and kept whenever the frame around the contents changes
+    // (the window manager makes its frame known, the menu bar goes).
+    void HoldLeastSize();
+    // Lays the window out, except while it is smaller than its least size
+    // (the size that follows lays it out then).
+    bool Layout() override;
+
+private:
+    void KeepLeastSize();
+    bool BelowLeastSize() const;
+    void OnSizeAgainstLeast(wxSizeEvent& event);
+
+    // The least client size the contents need, the one held (no more than
+    // the work area leaves inside the frame), and what the window had
+    // around its client area (frame, menu bar) when it was last set: as the
+    // library counts it, and on the server.
+    wxSize leastClient_;
+    wxSize heldClient_;
+    wxSize leastAround_;
+    wxSize leastFrame_;
 };
 
 // The one main window; set once its constructor has run phases 4, 0, 1, 2

@@ -34,6 +34,7 @@
 #include <wx/stopwatch.h>
 #include <wx/display.h>
 #include <wx/filedlg.h>
+#include <wx/menu.h>
 #include <wx/timer.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
@@ -739,6 +740,79 @@ TEST(IconifiedProgram, StaysIdleThroughAWorkAreaChangeAndFitsItWhenRestored)
     for (const char* fault : {"never", "not idle", "no panel", "Gtk-", "Gdk-", "GLib", "CRITICAL", "WARNING",
                               "assert", "Sanitizer", "runtime error"})
         EXPECT_EQ(said.find(fault), std::string::npos) << fault;
+}
+
+// ---------------------------------------------------------------- made small by hand
+
+// Asks for the window's size as a user's drag does: through the server,
+// from a connection of its own, so that the window manager may refuse it.
+// Where none runs nobody drags a window: the program asks for the size
+// itself (the toolkit follows a size that another program gives its window
+// on a bare server, but does not ask again for a size it asked for before).
+void ResizeByHand(wxTopLevelWindow* window, const wxSize& size)
+{
+    if (!WindowManagerRunning()) {
+        window->SetSize(size);
+        return;
+    }
+    Display* display = XOpenDisplay(nullptr);
+    ASSERT_NE(display, nullptr);
+    GdkWindow* gdkWindow = gtk_widget_get_window(static_cast<GtkWidget*>(window->GetHandle()));
+    ASSERT_NE(gdkWindow, nullptr);
+    XResizeWindow(display, gdk_x11_window_get_xid(gdkWindow), static_cast<unsigned>(size.x),
+                  static_cast<unsigned>(size.y));
+    XSync(display, False);
+    XCloseDisplay(display);
+}
+
+// Every tab of the notebook is drawn whole inside it: none scrolled away.
+void ExpectEveryTabWhole(wxNotebook* notebook)
+{
+    auto* widget = GTK_NOTEBOOK(notebook->GetHandle());
+    const int width = gtk_widget_get_allocated_width(GTK_WIDGET(widget));
+    for (size_t i = 0; i < notebook->GetPageCount(); ++i) {
+        auto* page = static_cast<GtkWidget*>(notebook->GetPage(i)->GetHandle());
+        GtkWidget* tab = gtk_notebook_get_tab_label(widget, page);
+        ASSERT_NE(tab, nullptr);
+        int x = 0, y = 0;
+        EXPECT_TRUE(gtk_widget_get_mapped(tab) && gtk_widget_get_child_visible(tab)) << "tab " << i << " not shown";
+        EXPECT_TRUE(gtk_widget_translate_coordinates(tab, GTK_WIDGET(widget), 0, 0, &x, &y));
+        EXPECT_TRUE(x >= 0 && x + gtk_widget_get_allocated_width(tab) <= width) << "tab " << i << " cut";
+    }
+}
+
+// Made small by hand, the window keeps its menu, every tab, a little of the
+// page and the "OK"/"Cancel" row: the window manager refuses less, and the
+// toolkit never lays a control out below its least size (it would say so).
+// The page scrolls.
+TEST_F(MainWindowOnScreenTest, ShrunkByHandKeepsItsMenuTabsButtonsAndSomeOfThePage)
+{
+    TempDirectory dir;
+    ASSERT_NO_FATAL_FAILURE(StartWith(dir, StartLayout, true));
+    const wxSize least = frame->GetMinSize();
+    for (const wxSize size : {wxSize(465, 300), wxSize(465, 200), wxSize(300, 120)}) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        ResizeByHand(frame, size);
+        EXPECT_TRUE(HandleServerInput());
+        wxString missing;
+        EXPECT_TRUE(WaitUntilSettled(frame, false, &missing)) << missing;
+        EXPECT_TRUE(FrameComesOnto(ServerWorkArea()));
+        // In the toolkit's pixels.
+        const wxRect area = wxDisplay(frame).GetClientArea();
+        ASSERT_NO_FATAL_FAILURE(ExpectButtonsInside(ScreenClientArea(frame).Intersect(area)));
+        EXPECT_TRUE(frame->GetMenuBar() && frame->GetMenuBar()->IsShownOnScreen());
+        // Where the work area is narrower than the row of tabs, the window
+        // takes its whole width and the tabs scroll.
+        if (FramedRect(frame).width < ServerWorkArea().width)
+            ExpectEveryTabWhole(frame->Notebook);
+        BasePage* page = TheFilterPage;
+        ASSERT_EQ(frame->Notebook->GetCurrentPage(), page);
+        const wxRect shown = ScreenClientArea(page).Intersect(ScreenClientArea(frame));
+        EXPECT_GE(shown.height, page->FindWindow(ID_CFG_ARCH)->GetSize().y) << "too little of the page";
+        EXPECT_GE(frame->GetSize().x, least.x);
+        EXPECT_GE(frame->GetSize().y, least.y);
+    }
+    Close();
 }
 
 }  // namespace

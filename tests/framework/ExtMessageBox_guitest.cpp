@@ -8,7 +8,10 @@
 #include <wx/button.h>
 #include <wx/image.h>
 #include <wx/stattext.h>
+#include <wx/scrolwin.h>
 #include <wx/uiaction.h>
+
+#include <gtk/gtk.h>
 
 #include "framework/ExtMessageBox.h"
 #include "support/Desktop.h"
@@ -67,6 +70,12 @@ Step Click(int id)
         click.SetEventObject(box.FindWindow(id));
         box.FindWindow(id)->GetEventHandler()->ProcessEvent(click);
     };
+}
+
+// The box's text, wherever in the box it stands.
+wxStaticText* TextOf(ExtMessageBox& box)
+{
+    return dynamic_cast<wxStaticText*>(wxWindow::FindWindowByName("staticText", &box));
 }
 
 class ExtMessageBoxGui : public testing::Test {
@@ -149,12 +158,9 @@ TEST_F(ExtMessageBoxGui, ShowsOutsideTextAsItIs)
 {
     const wxString text = "Could not set N to \"a&b %s\"";
     const Step inspect = [&text](ExtMessageBox& box) {
-        bool found = false;
-        for (wxWindow* child : box.GetChildren()) {
-            if (auto* label = dynamic_cast<wxStaticText*>(child))
-                found = found || label->GetLabelText() == text;
-        }
-        EXPECT_TRUE(found);
+        wxStaticText* label = TextOf(box);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->GetLabelText(), text);
     };
     EXPECT_EQ(ShowAndDrive(text, 0x104, {inspect, Click(wxID_OK)}), wxID_OK);
 }
@@ -208,17 +214,13 @@ TEST_F(ExtMessageBoxGui, ValidationWarningAnswersCancelWhateverEndsIt)
         EXPECT_EQ(box.FindWindow(wxID_OK), nullptr);
         for (wxWindow* child : box.GetChildren())
             EXPECT_EQ(dynamic_cast<wxBitmapButton*>(child), nullptr);
-        bool found = false;
-        for (wxWindow* child : box.GetChildren()) {
-            if (auto* label = dynamic_cast<wxStaticText*>(child))
-                found = found || label->GetLabel() ==
-                                     "There are validation warnings shown by the\n"
+        wxStaticText* label = TextOf(box);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->GetLabel(), "There are validation warnings shown by the\n"
                                      "exclamation mark icons.  You will need to \n"
                                      "correct these to save the configuration\n"
                                      "parameters. Otherwise the last valid saved\n"
-                                     "configuration will be used.";
-        }
-        EXPECT_TRUE(found);
+                                     "configuration will be used.");
     };
     EXPECT_EQ(ValidationWarningAndDrive({inspect, Click(wxID_CANCEL)}), wxID_CANCEL);
     EXPECT_EQ(ValidationWarningAndDrive({Press(WXK_ESCAPE)}), wxID_CANCEL);
@@ -236,6 +238,140 @@ TEST_F(ExtMessageBoxGui, HasNoParentWindow)
         EXPECT_EQ(box.GetName(), "dialog");
     };
     EXPECT_EQ(ShowAndDrive("x", 0x104, {inspect, Click(wxID_OK)}), wxID_OK);
+}
+
+// ---------------------------------------------------------------- texts larger than the screen
+
+wxRect ScreenClientArea(const wxWindow* window)
+{
+    return wxRect(window->ClientToScreen(wxPoint(0, 0)), window->GetClientSize());
+}
+
+// The part of the window the screen shows: its rectangle within the client
+// area of every window around it, up to its top-level window, and within
+// the work area.
+wxRect ShownPart(const wxWindow* window)
+{
+    wxRect shown = window->GetScreenRect();
+    for (const wxWindow* around = window->GetParent(); around; around = around->GetParent()) {
+        shown.Intersect(ScreenClientArea(around));
+        if (around->IsTopLevel())
+            break;
+    }
+    return shown.Intersect(ServerWorkArea());
+}
+
+// The toolkit draws every line of the label's text inside the label: the
+// text as the toolkit has wrapped it at the label's width is no taller and
+// no wider than the label.
+void ExpectEveryLineInside(wxStaticText* label)
+{
+    auto* widget = static_cast<GtkWidget*>(label->GetHandle());
+    int width = 0, height = 0;
+    pango_layout_get_pixel_size(gtk_label_get_layout(GTK_LABEL(widget)), &width, &height);
+    EXPECT_LE(height, gtk_widget_get_allocated_height(widget)) << "lines cut off at the bottom";
+    EXPECT_LE(width, gtk_widget_get_allocated_width(widget)) << "lines cut off at the side";
+}
+
+// The window around the label that scrolls it, if any, below the box.
+wxScrolledWindow* ScrollerOf(wxWindow* label, wxWindow* box)
+{
+    for (wxWindow* around = label->GetParent(); around && around != box; around = around->GetParent())
+        if (auto* scroller = dynamic_cast<wxScrolledWindow*>(around))
+            return scroller;
+    return nullptr;
+}
+
+bool ScrolledTo(wxScrolledWindow* scroller, int line)
+{
+    scroller->Scroll(0, line);
+    wxPoint last(-1, -1);
+    int looks = 0;
+    return RunUntil([&] {
+        const wxPoint now = scroller->GetChildren().front()->GetScreenPosition();
+        looks = now == last ? looks + 1 : 0;
+        last = now;
+        return looks >= 5;
+    });
+}
+
+struct WholeTextCase {
+    const char* what;
+    wxString text;
+    int style;
+    bool scrolls;  // taller than any work area the tests run on
+};
+
+// Four problems of a generation into folders that cannot be made.
+wxString FourLongPaths()
+{
+    wxString text;
+    for (const char* file : {"u_TAPVANE.vhd", "u_TAPVANE_tb.vhd", "u_TAPVANE.xml", "u_TAPVANE.cxf"}) {
+        const wxString folder = "/home/designer/projects/filters/fir_low_pass_decimating_by_four/"
+                                "generated_outputs_for_the_second_revision_of_the_board";
+        text += (text.empty() ? "" : "\n") + wxString::Format("Could not write \"%s/%s\": the folder \"%s\" "
+                                                             "could not be created",
+                                                             folder, file, folder);
+    }
+    return text;
+}
+
+// Narrowed as a user narrows it, to a little above its least width.
+const Step Narrow = [](ExtMessageBox& box) {
+    box.SetSize(wxSize(450, box.GetSize().y));
+    EXPECT_TRUE(RunUntil([&box] { return box.GetSize().x == 450; }));
+    EXPECT_TRUE(WaitUntilSettled(&box));
+};
+
+// A box whose text is wider than the work area is as narrow as the area
+// and wraps its text at the width it has; it is as tall as the wrapped
+// text needs, so that every line stands in it, and the buttons below. A
+// text taller than the work area scrolls, and the buttons stay in the box.
+// Narrowed by hand, the box wraps the text anew and grows to show it.
+TEST_F(ExtMessageBoxGui, ShowsItsWholeTextOnTheWorkArea)
+{
+    wxString tall;
+    for (int i = 1; i <= 90; ++i)
+        tall += wxString::Format("Line %d of a message longer than any screen is tall\n", i);
+    tall += "The last line";
+    const WholeTextCase cases[] = {
+        {"four long paths", FourLongPaths(), MessageBoxOk | MessageBoxWarning, false},
+        {"the question on a faulty coefficient text",
+         "The coefficient text does not pass its check:\n1 line marked, \"Line 2: Kept as a base 10 number "
+         "when the radix changed: coefficient must be less than 8192\"; \"Requires 1 set with 4 coefficients\""
+         "\n\nGenerate anyway?",
+         MessageBoxYes | MessageBoxNo | MessageBoxNoDefault | MessageBoxQuestion, false},
+        {"a text taller than the screen", tall, MessageBoxOk | MessageBoxCancel | MessageBoxError, true},
+    };
+    for (const WholeTextCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Step inspect = [&c](ExtMessageBox& box) {
+            const wxRect area = ServerWorkArea();
+            EXPECT_TRUE(area.Contains(FramedRect(&box)));
+            wxStaticText* label = TextOf(box);
+            ASSERT_NE(label, nullptr);
+            EXPECT_EQ(label->GetLabelText(), c.text);
+            ExpectEveryLineInside(label);
+            const wxRect whole = label->GetScreenRect();
+            wxScrolledWindow* scroller = ScrollerOf(label, &box);
+            if (!c.scrolls) {
+                EXPECT_EQ(ShownPart(label), whole) << "the text is not shown whole";
+            } else {
+                ASSERT_NE(scroller, nullptr) << "the text does not scroll";
+                ASSERT_TRUE(ScrolledTo(scroller, 0));
+                EXPECT_EQ(ShownPart(label).GetTop(), label->GetScreenRect().GetTop()) << "its first line";
+                ASSERT_TRUE(ScrolledTo(scroller, scroller->GetScrollRange(wxVERTICAL)));
+                EXPECT_EQ(ShownPart(label).GetBottom(), label->GetScreenRect().GetBottom()) << "its last line";
+            }
+            for (wxWindow* child : box.GetChildren()) {
+                if (auto* button = dynamic_cast<wxButton*>(child)) {
+                    EXPECT_TRUE(button->IsShownOnScreen()) << button->GetLabel();
+                    EXPECT_EQ(ShownPart(button), button->GetScreenRect()) << button->GetLabel();
+                }
+            }
+        };
+        EXPECT_EQ(ShowAndDrive(c.text, c.style, {inspect, Narrow, inspect, CloseBox}), wxID_CANCEL);
+    }
 }
 
 }  // namespace
