@@ -4,9 +4,7 @@
 // taken that change in; the window restored, its frame on the new work
 // area; then the close box. It prints what it saw, one line per step, for
 // the test that runs it.
-#include "app/ModuleHooks.h"
-#include "app/TheApp.h"
-#include "app/TheFrame.h"
+#include "ProbeProgram.h"
 #include "support/Desktop.h"
 #include "support/X11Window.h"
 #include "widgets/WorkArea.h"
@@ -23,12 +21,6 @@
 #include <vector>
 
 namespace {
-
-void Say(const wxString& line)
-{
-    std::printf("%s\n", line.utf8_str().data());
-    std::fflush(stdout);
-}
 
 std::string Text(const wxRect& r)
 {
@@ -101,21 +93,11 @@ void PlayUser(MainWindow* frame)
     PressCloseBox(frame);
 }
 
-void ScenarioHook(MainWindow* frame, int phase)
-{
-    if (phase == PhaseStartUp)
-        frame->CallAfter([frame] { PlayUser(frame); });
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    static std::vector<ModuleHook> hooks(FixedModuleHooks(), FixedModuleHooks() + FixedModuleHookCount());
-    hooks.push_back(ScenarioHook);
-    TheFrame::OverrideHooks(hooks.data(), static_cast<int>(hooks.size()));
-    wxApp::SetInstance(new TheApp);
-    const int code = wxEntry(argc, argv);
+    const int code = RunPlayingUser(argc, argv, PlayUser);
     if (panelConnection)
         XCloseDisplay(panelConnection);
     return code;

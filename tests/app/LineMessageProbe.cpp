@@ -5,12 +5,10 @@
 // iconify, shading, ...); then, where the program still runs, the close box.
 // It prints what it saw, one line per step, for the test that runs it.
 //   line_message_probe SCENARIO [program options...]
-#include "app/ModuleHooks.h"
-#include "app/TheApp.h"
-#include "app/TheFrame.h"
 #include "config/coefficients/FilterParamsPage.h"
 #include "config/filter/FilterValidation.h"
 #include "config/filter/TapvanePage.h"
+#include "ProbeProgram.h"
 #include "support/Desktop.h"
 #include "support/X11Window.h"
 #include "widgets/ExtEditCtrl.h"
@@ -38,12 +36,6 @@
 namespace {
 
 std::string scenario;
-
-void Say(const wxString& line)
-{
-    std::printf("%s\n", line.utf8_str().data());
-    std::fflush(stdout);
-}
 
 ExtEditToolTip* ShownToolTip(ExtEditCtrl* editor)
 {
@@ -304,13 +296,6 @@ void PlayUser(MainWindow* frame)
     PressCloseBox(frame);
 }
 
-void ScenarioHook(MainWindow* frame, int phase)
-{
-    // Queued on the program, not on the window, which a scenario closes.
-    if (phase == PhaseStartUp)
-        wxTheApp->CallAfter([frame] { PlayUser(frame); });
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -325,9 +310,5 @@ int main(int argc, char** argv)
     args.insert(args.end(), argv + 2, argv + argc);
     int count = static_cast<int>(args.size());
     args.push_back(nullptr);
-    static std::vector<ModuleHook> hooks(FixedModuleHooks(), FixedModuleHooks() + FixedModuleHookCount());
-    hooks.push_back(ScenarioHook);
-    TheFrame::OverrideHooks(hooks.data(), static_cast<int>(hooks.size()));
-    wxApp::SetInstance(new TheApp);
-    return wxEntry(count, args.data());
+    return RunPlayingUser(count, args.data(), PlayUser);
 }

@@ -5,8 +5,7 @@
 // rebuild, a new text) closes it, and the program either answers afterwards
 // or ends with 1 as the close box ends it. Standard error says nothing of the mouse
 // capture, of an assertion, of the toolkit or of a sanitizer.
-#include "support/ProgramRun.h"
-#include "support/TempDirectory.h"
+#include "PlayedRun.h"
 
 #include <string>
 #include <vector>
@@ -40,25 +39,17 @@ TEST(LineMessageRun, ClosesWhateverHappensWhileOpenAndTheProgramGoesOn)
         SCOPED_TRACE(scenario.name);
         TempDirectory dir;
         ASSERT_FALSE(dir.Path().empty());
-        ProgramStart start;
-        start.args = {LINE_MESSAGE_PROBE, scenario.name};
-        start.workingDirectory = dir.Path();
-        start.outputFile = dir.Path() + "/said.txt";
-        start.environment = {"GSETTINGS_BACKEND=memory"};
-        const RunResult run = RunProgram(start, std::chrono::seconds(90));
-        const std::string said = ReadWholeFile(start.outputFile);
+        const auto [run, said] = RunInFolder({LINE_MESSAGE_PROBE, scenario.name}, dir, std::chrono::seconds(90));
         SCOPED_TRACE(said);
         ASSERT_TRUE(run.exited);
         EXPECT_EQ(run.exitCode, 1);
-        for (const char* fault : {"no message", "still open", "never settled", "not ", "lost", "stayed", "moved"})
-            EXPECT_EQ(said.find(fault), std::string::npos) << fault;
+        ExpectNoneSaid(said, {"no message", "still open", "never settled", "not ", "lost", "stayed", "moved"});
         if (said.find("no window manager") == std::string::npos) {
             for (const char* part : scenario.said)
                 EXPECT_NE(said.find(part), std::string::npos) << part;
         }
-        for (const char* fault : {"apture", "assert", "Gtk-", "Gdk-", "GLib", "CRITICAL", "WARNING",
-                                  "Destroying window", "Sanitizer", "runtime error", "free()"})
-            EXPECT_EQ(said.find(fault), std::string::npos) << fault;
+        ExpectNoneSaid(said, {"apture", "assert", "Gtk-", "Gdk-", "GLib", "CRITICAL", "WARNING", "Destroying window",
+                              "Sanitizer", "runtime error", "free()"});
     }
 }
 

@@ -24,6 +24,7 @@
 #include "framework/ExtMessageBox.h"
 #include "framework/MainWindow.h"
 #include "framework/PageWheel.h"
+#include "PlayedRun.h"
 #include "support/ProgramRun.h"
 #include "support/PythonPeer.h"
 #include "support/TempDirectory.h"
@@ -723,13 +724,7 @@ TEST(IconifiedProgram, StaysIdleThroughAWorkAreaChangeAndFitsItWhenRestored)
 {
     TempDirectory dir;
     ASSERT_FALSE(dir.Path().empty());
-    ProgramStart start;
-    start.args = {ICONIFY_PROBE};
-    start.workingDirectory = dir.Path();
-    start.outputFile = dir.Path() + "/said.txt";
-    start.environment = {"GSETTINGS_BACKEND=memory"};
-    const RunResult run = RunProgram(start, std::chrono::seconds(60));
-    const std::string said = ReadWholeFile(start.outputFile);
+    const auto [run, said] = RunInFolder({ICONIFY_PROBE}, dir, std::chrono::seconds(60));
     SCOPED_TRACE(said);
     ASSERT_TRUE(run.exited) << "the program never ended";
     EXPECT_EQ(run.exitCode, 1);
@@ -737,9 +732,8 @@ TEST(IconifiedProgram, StaysIdleThroughAWorkAreaChangeAndFitsItWhenRestored)
         for (const char* step : {"iconified\n", "work area changed\n", "idle\n", "on the work area 1\n"})
             EXPECT_NE(said.find(step), std::string::npos) << step;
     }
-    for (const char* fault : {"never", "not idle", "no panel", "Gtk-", "Gdk-", "GLib", "CRITICAL", "WARNING",
-                              "assert", "Sanitizer", "runtime error"})
-        EXPECT_EQ(said.find(fault), std::string::npos) << fault;
+    ExpectNoneSaid(said, {"never", "not idle", "no panel", "Gtk-", "Gdk-", "GLib", "CRITICAL", "WARNING", "assert",
+                          "Sanitizer", "runtime error"});
 }
 
 // ---------------------------------------------------------------- made small by hand

@@ -5,8 +5,7 @@
 // window has settled, ends the run with 1. The wheel turned over a choice
 // that does not have the focus scrolls the page from the start on and
 // changes nothing.
-#include "support/ProgramRun.h"
-#include "support/TempDirectory.h"
+#include "PlayedRun.h"
 
 #include <cstdio>
 #include <string>
@@ -17,32 +16,20 @@ TEST(ProgramStart, FoldedLayoutStartsWithoutAToolkitMessage)
 {
     TempDirectory dir;
     ASSERT_FALSE(dir.Path().empty());
-    ProgramStart start;
-    start.args = {TAPVANE_PROGRAM, "-Script", std::string(TAPVANE_SOURCE) + "/examples/folded_fir.txt"};
-    start.workingDirectory = dir.Path();
-    start.outputFile = dir.Path() + "/said.txt";
-    start.environment = {"GSETTINGS_BACKEND=memory"};
-    start.atFirstWindow = AtFirstWindow::CloseWhenSettled;
-    const RunResult run = RunProgram(start, std::chrono::seconds(60));
-    const std::string said = ReadWholeFile(start.outputFile);
+    const auto [run, said] =
+        RunInFolder({TAPVANE_PROGRAM, "-Script", std::string(TAPVANE_SOURCE) + "/examples/folded_fir.txt"}, dir,
+                    std::chrono::seconds(60), AtFirstWindow::CloseWhenSettled);
     SCOPED_TRACE(said);
     ASSERT_TRUE(run.exited);
     EXPECT_EQ(run.exitCode, 1);
-    for (const char* fault : {"Gtk-", "Gdk-", "GLib", "Pango", "CRITICAL", "WARNING", "assert"})
-        EXPECT_EQ(said.find(fault), std::string::npos) << fault;
+    ExpectNoneSaid(said, {"Gtk-", "Gdk-", "GLib", "Pango", "CRITICAL", "WARNING", "assert"});
 }
 
 TEST(ProgramStart, WheelOverAChoiceChangesNothing)
 {
     TempDirectory dir;
     ASSERT_FALSE(dir.Path().empty());
-    ProgramStart start;
-    start.args = {WHEEL_PROBE};
-    start.workingDirectory = dir.Path();
-    start.outputFile = dir.Path() + "/said.txt";
-    start.environment = {"GSETTINGS_BACKEND=memory"};
-    const RunResult run = RunProgram(start, std::chrono::seconds(60));
-    const std::string said = ReadWholeFile(start.outputFile);
+    const auto [run, said] = RunInFolder({WHEEL_PROBE}, dir, std::chrono::seconds(60));
     SCOPED_TRACE(said);
     ASSERT_TRUE(run.exited);
     EXPECT_EQ(run.exitCode, 1);
@@ -59,8 +46,7 @@ TEST(ProgramStart, WheelOverAChoiceChangesNothing)
     ASSERT_EQ(std::sscanf(said.c_str() + rows, "page rows: %d %d %d", &first, &down, &up), 3);
     EXPECT_GT(down, first);
     EXPECT_LT(up, down);
-    for (const char* fault : {"never", "no filter type", "Gtk-", "GLib", "CRITICAL", "WARNING", "assert"})
-        EXPECT_EQ(said.find(fault), std::string::npos) << fault;
+    ExpectNoneSaid(said, {"never", "no filter type", "Gtk-", "GLib", "CRITICAL", "WARNING", "assert"});
 }
 
 }  // namespace

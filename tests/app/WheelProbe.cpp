@@ -5,10 +5,8 @@
 // type's choice, which does not have the focus; then the close box. It
 // prints the choice's selection and the filter type before and after, and
 // the page's first row before and after each turn, for the test that runs it.
-#include "app/ModuleHooks.h"
-#include "app/TheApp.h"
-#include "app/TheFrame.h"
 #include "config/filter/TapvanePage.h"
+#include "ProbeProgram.h"
 #include "support/Desktop.h"
 
 #include <wx/app.h>
@@ -20,12 +18,6 @@
 #include <vector>
 
 namespace {
-
-void Say(const wxString& line)
-{
-    std::printf("%s\n", line.utf8_str().data());
-    std::fflush(stdout);
-}
 
 // The first row the page shows, in its scroll units.
 int FirstRow(const wxScrolledWindow* page)
@@ -89,19 +81,9 @@ void PlayUser(MainWindow* frame)
     PressCloseBox(frame);
 }
 
-void ScenarioHook(MainWindow* frame, int phase)
-{
-    if (phase == PhaseStartUp)
-        frame->CallAfter([frame] { PlayUser(frame); });
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    static std::vector<ModuleHook> hooks(FixedModuleHooks(), FixedModuleHooks() + FixedModuleHookCount());
-    hooks.push_back(ScenarioHook);
-    TheFrame::OverrideHooks(hooks.data(), static_cast<int>(hooks.size()));
-    wxApp::SetInstance(new TheApp);
-    return wxEntry(argc, argv);
+    return RunPlayingUser(argc, argv, PlayUser);
 }
