@@ -112,6 +112,29 @@ protected:
         }
         return FilesBelow(dir.Path() + "/" + name + "/");
     }
+    // The Test menu's generate puts the question first: No (by noBy) writes
+    // and says nothing; Yes (by yesBy) generates, saying the lines that hold
+    // filter. What Yes wrote, without the component file.
+    std::map<std::string, std::string> AskedFirst(void (*noBy)(), void (*yesBy)(), const std::string& n,
+                                                  const std::string& question, const std::string& filter,
+                                                  const std::vector<std::string>& lines)
+    {
+        std::string said;
+        asked->boxes.clear();
+        asked->answer = wxID_NO;
+        EXPECT_TRUE(Generate(noBy, "no" + n, said).empty());
+        EXPECT_FALSE(fs::exists(dir.Path() + "/no" + n));
+        EXPECT_THAT(asked->Lines(), testing::ElementsAre(question));
+        EXPECT_EQ(said, "");
+
+        asked->boxes.clear();
+        asked->answer = wxID_YES;
+        auto yes = Generate(yesBy, "yes" + n, said);
+        EXPECT_THAT(asked->Lines(), testing::ElementsAre(question));
+        EXPECT_THAT(LinesWith(said, filter), testing::ElementsAreArray(lines));
+        EXPECT_EQ(yes.erase("u_TAPVANE.cxf"), 1u);
+        return yes;
+    }
 
     TempDirectory dir;
     TheFrame* frame = nullptr;
@@ -139,23 +162,11 @@ TEST_F(FaultyCoefficientsTest, SaidOnEveryGenerationAndAskedBeforeTheTestMenusGe
         EXPECT_FALSE(written.empty());
         EXPECT_EQ(written, Reference("ref" + n, c.text));
 
-        // By hand the person is asked, No by default; No writes nothing.
+        // By hand the person is asked, No by default; Yes generates as the
+        // script line did, in the menu's language.
         const std::string question = "Generation|The coefficient text does not pass its check:\n" + c.findings +
                                      "\n\nGenerate anyway?|" + std::to_string(kQuestionStyle);
-        asked->boxes.clear();
-        asked->answer = wxID_NO;
-        EXPECT_TRUE(Generate(GenerateVhdlByHand, "no" + n, said).empty());
-        EXPECT_FALSE(fs::exists(dir.Path() + "/no" + n));
-        EXPECT_THAT(asked->Lines(), testing::ElementsAre(question));
-        EXPECT_EQ(said, "");
-
-        // Yes generates as the script line did, in the menu's language.
-        asked->boxes.clear();
-        asked->answer = wxID_YES;
-        auto yes = Generate(GenerateVerilogByHand, "yes" + n, said);
-        EXPECT_THAT(asked->Lines(), testing::ElementsAre(question));
-        EXPECT_THAT(LinesWith(said, "coefficient text"), testing::ElementsAre(line));
-        EXPECT_EQ(yes.erase("u_TAPVANE.cxf"), 1u);
+        const auto yes = AskedFirst(GenerateVhdlByHand, GenerateVerilogByHand, n, question, "coefficient text", {line});
         EXPECT_EQ(yes, Reference("vref" + n, c.text));
     }
 }
@@ -244,19 +255,8 @@ TEST_F(FaultyCoefficientsTest, RefusedValuesAreSaidAndAskedLikeAFaultyText)
 
         const std::string question = "Generation|" + refused + c.question + "\n\nGenerate anyway?|" +
                                      std::to_string(kQuestionStyle);
-        asked->answer = wxID_NO;
-        EXPECT_TRUE(Generate(GenerateVhdlByHand, "no" + n, said).empty());
-        EXPECT_FALSE(fs::exists(dir.Path() + "/no" + n));
-        EXPECT_THAT(asked->Lines(), testing::ElementsAre(question));
-        EXPECT_EQ(said, "");
-
-        asked->boxes.clear();
-        asked->answer = wxID_YES;
-        auto yes = Generate(GenerateVhdlByHand, "yes" + n, said);
-        EXPECT_THAT(asked->Lines(), testing::ElementsAre(question));
-        EXPECT_THAT(LinesWith(said, "generated as it stands"), testing::ElementsAreArray(lines));
-        EXPECT_EQ(yes.erase("u_TAPVANE.cxf"), 1u);
-        EXPECT_EQ(yes, written);
+        EXPECT_EQ(AskedFirst(GenerateVhdlByHand, GenerateVhdlByHand, n, question, "generated as it stands", lines),
+                  written);
     }
 }
 
