@@ -399,6 +399,10 @@ void Queue(const std::shared_ptr<Watch>& watch)
             if (!InStepWithServer(window))
                 return;
             watch->refitWanted = false;
+            // The refit decides where the window goes now: a move asked
+            // for before (the window manager may have placed the window
+            // itself since) is no longer wanted.
+            watch->target.reset();
             watch->refitting = true;
             watch->refit();
             watch->refitting = false;
@@ -617,16 +621,17 @@ void SetFrameRect(wxTopLevelWindow* window, const wxRect& rect)
         window->SetClientSize(std::max(1, FloorDiv(rect.width * s - frame.left - frame.right, s)),
                               std::max(1, FloorDiv(rect.height * s - frame.top - frame.bottom, s)));
     }
-    if (rect.GetPosition() != now.GetPosition()) {
+    const bool move = rect.GetPosition() != now.GetPosition();
+    if (move)
         MoveFrame(window, rect.GetPosition());
-        const auto found = Watches().find(window);
-        if (found != Watches().end())
-            if (std::shared_ptr<Watch> watch = found->second.lock()) {
-                watch->target = rect.GetPosition();
-                watch->moves = 0;
-                watch->looks = 0;
-            }
-    }
+    // Where the window stands already, an earlier move is not followed up.
+    const auto found = Watches().find(window);
+    if (found != Watches().end())
+        if (std::shared_ptr<Watch> watch = found->second.lock()) {
+            watch->target = move ? std::optional<wxPoint>(rect.GetPosition()) : std::nullopt;
+            watch->moves = 0;
+            watch->looks = 0;
+        }
 }
 
 bool GrowToContents(wxTopLevelWindow* window)
