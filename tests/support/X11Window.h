@@ -2,6 +2,7 @@
 #pragma once
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 #include <sys/types.h>
 
@@ -80,6 +81,15 @@ inline Window MapPanel(Display* display, int height, bool atTop, double seconds 
     const Window panel = XCreateSimpleWindow(display, RootWindow(display, screen), 0,
                                              atTop ? 0 : screenHeight - height, width, height, 0, 0,
                                              0x303030);
+    // Placed by the program (openbox and icewm put a dock that says nothing
+    // of its place in the middle or at the top of the screen).
+    XSizeHints place{};
+    place.flags = USPosition | PPosition | USSize | PSize;
+    place.x = 0;
+    place.y = atTop ? 0 : screenHeight - height;
+    place.width = width;
+    place.height = height;
+    XSetWMNormalHints(display, panel, &place);
     const Atom dock = XInternAtom(display, "_NET_WM_WINDOW_TYPE_DOCK", False);
     XChangeProperty(display, panel, XInternAtom(display, "_NET_WM_WINDOW_TYPE", False), XA_ATOM, 32,
                     PropModeReplace, reinterpret_cast<const unsigned char*>(&dock), 1);
