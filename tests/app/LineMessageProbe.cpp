@@ -270,11 +270,15 @@ void PlayUser(MainWindow* frame)
         const auto shaded = [frame] {
             return X11WindowHasState(XDisplay(), XWindowOf(frame), "_NET_WM_STATE_SHADED");
         };
-        if (!RunUntil(shaded, 3000)) {
+        // Under load metacity may unroll it again at once: shaded once is
+        // what counts.
+        bool seen = RunUntil(shaded, 3000);
+        if (!seen) {
             Say("asked again");
             RequestWindowState(XDisplay(), XWindowOf(frame), "_NET_WM_STATE_SHADED", true);
+            seen = RunUntil(shaded);
         }
-        Say(RunUntil(shaded) ? "shaded" : "not shaded");
+        Say(seen ? "shaded" : "not shaded");
         RequestWindowState(XDisplay(), XWindowOf(frame), "_NET_WM_STATE_SHADED", false);
         RunUntil([&shaded] { return !shaded(); });
         WaitUntilSettled(frame);
